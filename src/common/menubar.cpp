@@ -1,0 +1,135 @@
+#include "menubar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace zav {
+
+namespace {
+// "Cmd+Shift+S" in the old notation is Ctrl+Shift+S here.
+QKeySequence toKeySequence(const QString &shortcut)
+{
+    QString s = shortcut;
+    s.replace(QLatin1String("Cmd+"), QLatin1String("Ctrl+"));
+    return QKeySequence::fromString(s, QKeySequence::PortableText);
+}
+
+MenuClient *asClient(QWidget *w)
+{
+    return w ? dynamic_cast<MenuClient *>(w) : nullptr;
+}
+} // namespace
+
+MenuBarBase::MenuBarBase()
+{
+    qApp->installEventFilter(this);
+}
+
+MenuBarBase::~MenuBarBase()
+{
+    qDeleteAll(mMenus);
+}
+
+QAction *MenuBarBase::item(const QString &name) const { return mItems.value(name); }
+QMenu *MenuBarBase::menu(const QString &name) const { return mMenus.value(name); }
+QStringList MenuBarBase::itemNames(const QString &menuName) const { return mItemOrder.value(menuName); }
+
+QMenu *MenuBarBase::addMenu(const QString &name, const QString &caption)
+{
+    auto *m = new QMenu(caption);
+    m->setObjectName(name);
+    connect(m, &QMenu::aboutToShow, this, &MenuBarBase::updateEnabling);
+    mMenus.insert(name, m);
+    mMenuOrder.append(name);
+    return m;
+}
+
+QAction *MenuBarBase::addItem(const QString &menuName, const QString &name, const QString &caption,
+                              const QString &shortcut, Kind kind)
+{
+    QMenu *m = mMenus.value(menuName);
+    Q_ASSERT(m);
+    QAction *a = m->addAction(caption);
+    a->setObjectName(name);
+    if (!shortcut.isEmpty()) {
+        a->setShortcut(toKeySequence(shortcut));
+        a->setShortcutContext(Qt::ApplicationShortcut);
+    }
+    if (kind == Kind::Quit)
+        a->setMenuRole(QAction::QuitRole);
+    else if (kind == Kind::AppMenu)
+        a->setMenuRole(QAction::AboutRole);
+    else
+        a->setMenuRole(QAction::NoRole);
+    connect(a, &QAction::triggered, this, [this, name] { dispatch(name); });
+    mItems.insert(name, a);
+    mItemOrder[menuName].append(name);
+    mKinds.insert(a, kind);
+    return a;
+}
+
+void MenuBarBase::addSeparator(const QString &menuName, const QString &name)
+{
+    QAction *a = mMenus.value(menuName)->addSeparator();
+    a->setObjectName(name);
+    mItemOrder[menuName].append(name);
+}
+
+void MenuBarBase::attachTo(QMainWindow *window)
+{
+    auto *bar = new QMenuBar(window);
+    for (const QString &name : std::as_const(mMenuOrder))
+        bar->addMenu(mMenus.value(name));
+    window->setMenuBar(bar);
+}
+
+QWidget *MenuBarBase::frontWindow() const
+{
+    QWidget *active = QApplication::activeWindow();
+    if (asClient(active))
+        return active;
+    if (mLastFront && mLastFront->isVisible())
+        return mLastFront;
+    return nullptr;
+}
+
+void MenuBarBase::updateEnabling()
+{
+    for (QAction *a : std::as_const(mItems))
+        a->setEnabled(true);
+    if (appEnabler)
+        appEnabler(*this);
+    if (MenuClient *c = asClient(frontWindow()))
+        c->Event_EnableMenuItems(*this);
+}
+
+void MenuBarBase::dispatch(const QString &name)
+{
+    QPointer<QWidget> front = frontWindow();
+    bool handled = false;
+    if (MenuClient *c = asClient(front))
+        handled = c->menuHandler(name);
+    if (!handled && appHandler)
+        handled = appHandler(name);
+    if (!handled && mKinds.value(mItems.value(name)) == Kind::Quit && platformQuit)
+        platformQuit();
+    updateEnabling();
+}
+
+bool MenuBarBase::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
+        auto *w = static_cast<QWidget *>(watched);
+        if (w->isWindow() && asClient(w)) {
+            mLastFront = w;
+            updateEnabling();
+        }
+    }
+    return false;
+}
+
+} // namespace zav

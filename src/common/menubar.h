@@ -1,0 +1,82 @@
+#pragma once
+// One menu bar per program serves every window. The items are shared
+// QActions, found by name; every window shows the same menus in its own
+// QMenuBar. Before a menu shows, when a window becomes active and after each
+// command, every item is enabled again and then the front window (and the
+// application) may switch items off: the old desktop's "automatic enabling".
+// A chosen item goes to the front window's handler first, then the
+// application's; a quit item nobody handled quits the program.
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QWidget;
+
+namespace zav {
+
+class MenuBarBase;
+
+// Implemented by every window that takes part in menu handling.
+class MenuClient {
+public:
+    virtual ~MenuClient() = default;
+    // Switch off (or on) the items this window cares about.
+    virtual void Event_EnableMenuItems(MenuBarBase &) {}
+    // True when the command is fully handled.
+    virtual bool menuHandler(const QString &item) { Q_UNUSED(item); return false; }
+};
+
+class MenuBarBase : public QObject {
+    Q_OBJECT
+public:
+    enum class Kind { Item, Quit, AppMenu };
+
+    ~MenuBarBase() override;
+
+    QAction *item(const QString &name) const;
+    QMenu *menu(const QString &name) const;
+    QStringList itemNames(const QString &menuName) const;
+
+    // Gives the window a menu bar that shows the shared menus.
+    void attachTo(QMainWindow *window);
+
+    // Application-level menu handling (Help, About) and enabling.
+    std::function<bool(const QString &)> appHandler;
+    std::function<void(MenuBarBase &)> appEnabler;
+    // What a quit item does when no handler dealt with it.
+    std::function<void()> platformQuit;
+
+    // The window menu commands go to: the active window when it takes part
+    // in menu handling, else the one that was active most recently.
+    QWidget *frontWindow() const;
+
+    void updateEnabling();
+    // Runs an item's command as if it had been chosen.
+    void dispatch(const QString &name);
+
+protected:
+    MenuBarBase();
+    QMenu *addMenu(const QString &name, const QString &caption);
+    QAction *addItem(const QString &menuName, const QString &name, const QString &caption,
+                     const QString &shortcut, Kind kind = Kind::Item);
+    void addSeparator(const QString &menuName, const QString &name);
+
+private:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    QHash<QString, QMenu *> mMenus;
+    QStringList mMenuOrder;
+    QHash<QString, QAction *> mItems;
+    QHash<QString, QStringList> mItemOrder;
+    QHash<QAction *, Kind> mKinds;
+    QPointer<QWidget> mLastFront;
+};
+
+} // namespace zav

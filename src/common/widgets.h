@@ -1,0 +1,71 @@
+#pragma once
+// Controls both programs use: a canvas that shows a picture, a picture button
+// that switches to its pressed picture while held, and a link label.
+
+#include <QLabel>
+#include <QUrl>
+#include <QWidget>
+
+namespace zav {
+
+// A canvas with a picture; reports presses and releases. A press is always
+// claimed, so the release comes back to the canvas wherever it happens.
+class Canvas : public QWidget {
+    Q_OBJECT
+public:
+    explicit Canvas(QWidget *parent = nullptr);
+    void setBackdrop(const QPixmap *pm);
+    const QPixmap *backdrop() const { return mBackdrop; }
+
+signals:
+    void mouseDown(QPoint pos);
+    void mouseUp(QPoint pos);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    const QPixmap *mBackdrop = nullptr;
+};
+
+// Shows its normal picture, the pressed one while the mouse is held, and
+// emits action() on release. An optional hint shows while the pointer is over.
+class PictureButton : public Canvas {
+    Q_OBJECT
+public:
+    PictureButton(const QPixmap *normal, const QPixmap *pressed, QWidget *parent = nullptr);
+    void setPictures(const QPixmap *normal, const QPixmap *pressed);
+    void setHint(const QString &text);
+
+signals:
+    void action();
+
+protected:
+    void enterEvent(QEnterEvent *e) override;
+    void leaveEvent(QEvent *e) override;
+
+private:
+    const QPixmap *mNormal;
+    const QPixmap *mPressed;
+    QLabel *mHint = nullptr;
+};
+
+// A red, underlined static text with a pointing hand that opens an address in
+// the browser when released.
+class LinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    LinkLabel(const QString &text, const QUrl &url, QWidget *parent = nullptr);
+    QUrl url() const { return mUrl; }
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    QUrl mUrl;
+};
+
+} // namespace zav

@@ -1,0 +1,85 @@
+// Saving and opening Tessik's list file.
+
+#include "mGlobals.h"
+
+#include "listfile/filetypes.h"
+#include "listfile/listformat.h"
+#include "listfile/listio.h"
+#include "platform/platform.h"
+
+#include <QFileInfo>
+
+using namespace zav::listfile;
+namespace platform = zav::platform;
+
+bool EditorGlobals::writeFile()
+{
+    if (fOutputFile.isEmpty())
+        return writeFileAs();
+    return saveTo(fOutputFile, buildListText(*this, true));
+}
+
+bool EditorGlobals::writeFileAs()
+{
+    // The text is built first: its re-sort and words-to-ask count stand even
+    // when the dialog is cancelled.
+    const QByteArray text = buildListText(*this, false);
+    const FileType &type = FileTypes1::zavq();
+    const QString chosen = platform::dialogs().saveFile(type.filter(), QString(),
+                                                       type.extensions.mid(1));
+    if (chosen.isEmpty())
+        return false; // the list keeps its previous file
+    return saveTo(chosen, text);
+}
+
+bool EditorGlobals::saveTo(const QString &chosenPath, const QByteArray &text)
+{
+    const QString path = withListExtension(chosenPath);
+    QString error;
+    if (!saveListFile(path, text, &error)) {
+        platform::dialogs().messageBox(
+            QStringLiteral("The list could not be saved as \"%1\". %2")
+                .arg(QFileInfo(path).fileName(), error));
+        return false;
+    }
+    fOutputFile = path;
+    bClean = true;
+    sListName = QFileInfo(path).fileName();
+    if (bMainIsOpen)
+        emit listNameChanged();
+    return true;
+}
+
+void EditorGlobals::readFile()
+{
+    const QString chosen = platform::dialogs().openFile(FileTypes1::zavq().filter());
+    fOutputFile = chosen;
+    if (chosen.isEmpty())
+        return;
+    sListName = QFileInfo(chosen).fileName();
+
+    auto refuse = [this](const QString &message) {
+        // A refused file is not an opened list: no later Save may write over it.
+        sListName = kNullData;
+        fOutputFile.clear();
+        platform::dialogs().messageBox(message);
+    };
+
+    QByteArray bytes;
+    QString error;
+    if (!loadListFile(chosen, &bytes, &error)) {
+        refuse(QStringLiteral("The list \"%1\" could not be opened. %2").arg(sListName, error));
+        return;
+    }
+    const ReadStatus status = parseListText(bytes, ReadMode::Editor, *this);
+    if (status != ReadStatus::Ok) {
+        refuse(readStatusMessage(status));
+        return;
+    }
+    if (iAskWords < iTotalWords)
+        bUseAll = false;
+    iCurrentWord = iTotalWords + 1;
+    iWordNumber = iTotalWords;
+    bClean = true;
+    correctOrder();
+}

@@ -1,0 +1,3 @@
+#include "mGlobals.h"
+
+EditorGlobals mGlobals;

@@ -1,0 +1,33 @@
+#pragma once
+// Tessik's one module of global state: the list in memory, the editor's
+// cursor and settings, the window flags, and the routines that work on them.
+
+#include "common/appstate.h"
+#include "listfile/wordlist.h"
+
+#include <QObject>
+
+class EditorGlobals : public QObject, public zav::listfile::ListGlobals, public zav::AppState {
+    Q_OBJECT
+public:
+    qint32 iWordNumber = 0; // 0-based slot of the item on the editor's page
+    bool bUseAll = true;    // the quiz asks every item
+
+    // Saving. Each returns whether the list was written; a failure has been
+    // told to the user and leaves the list unsaved and the old file intact.
+    bool writeFile();   // into fOutputFile (a list without one is saved as)
+    bool writeFileAs(); // asks for a file first
+
+    // Asks for a list file and reads it into the (emptied) list. A file that
+    // is refused or cannot be read leaves the list unnamed, without a file.
+    void readFile();
+
+signals:
+    // The list's name changed while the editor window is open.
+    void listNameChanged();
+
+private:
+    bool saveTo(const QString &chosenPath, const QByteArray &text);
+};
+
+extern EditorGlobals mGlobals;

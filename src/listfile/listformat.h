@@ -1,0 +1,37 @@
+#pragma once
+// The word-list file: building its text from a list in memory and reading a
+// list back from its bytes. No files, dialogs or windows here.
+
+#include "wordlist.h"
+
+#include <QByteArray>
+
+namespace zav::listfile {
+
+inline const QString kHeaderLine = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+inline constexpr char kLineEnd = '\n';
+
+// Re-sorts the list, turns a words-to-ask count of 0 into the item count
+// (the list keeps that change) and returns the file's UTF-8 text. Every line
+// ends with a line end; finalEmptyLine adds one more, as File > Save does.
+QByteArray buildListText(ListGlobals &list, bool finalEmptyLine);
+
+enum class ReadMode {
+    Editor, // lines, values and header checks trimmed
+    Quiz,   // lines taken as decoded; only the random-order value is trimmed
+};
+
+enum class ReadStatus { Ok, BadHeader1, BadHeader2, TooManyItems };
+
+// The message a refused file is answered with; empty for Ok.
+QString readStatusMessage(ReadStatus status);
+
+// Reads a list from a file's bytes into `list`. The caller empties the list
+// first; settings the file does not carry keep their values. Nothing changes
+// unless the whole file is accepted. On success the filled slots carry the
+// order numbers 1..n in the order of the file's numbers (file order breaks
+// ties), iTotalWords is n, and the items still stand in file order: the
+// caller re-sorts.
+ReadStatus parseListText(const QByteArray &bytes, ReadMode mode, ListGlobals &list);
+
+} // namespace zav::listfile

@@ -1,0 +1,57 @@
+#include "listio.h"
+
+#include "filetypes.h"
+#include "platform/filecodes.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace zav::listfile {
+
+namespace {
+// A list file is a few dozen bytes per item; anything far larger is not one.
+constexpr qint64 kMaxListFileBytes = 64 * 1024 * 1024;
+} // namespace
+
+QString withListExtension(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const QString ext = FileTypes1::zavq().extensions;
+    if (name.right(ext.size()).compare(ext, Qt::CaseInsensitive) == 0)
+        return path;
+    return path + ext;
+}
+
+bool saveListFile(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    const FileType &type = FileTypes1::zavq();
+    platform::setTypeAndCreator(path, type.macType, type.macCreator);
+    return true;
+}
+
+bool loadListFile(const QString &path, QByteArray *bytes, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    if (file.size() > kMaxListFileBytes) {
+        if (error)
+            *error = QStringLiteral("The file is too large to be a word list.");
+        return false;
+    }
+    *bytes = file.readAll();
+    return true;
+}
+
+} // namespace zav::listfile

@@ -1,0 +1,31 @@
+#include "platform.h"
+
+#include <QtGlobal>
+
+namespace zav::platform {
+namespace {
+Dialogs *gDialogs = nullptr;
+Speech *gSpeech = nullptr;
+Sound *gSound = nullptr;
+System *gSystem = nullptr;
+
+template <class T>
+T &checked(T *p, const char *what)
+{
+    if (!p)
+        qFatal("platform service '%s' used before it was installed", what);
+    return *p;
+}
+} // namespace
+
+Dialogs &dialogs() { return checked(gDialogs, "dialogs"); }
+Speech &speech() { return checked(gSpeech, "speech"); }
+Sound &sound() { return checked(gSound, "sound"); }
+System &system() { return checked(gSystem, "system"); }
+
+void install(Dialogs *d) { gDialogs = d; }
+void install(Speech *s) { gSpeech = s; }
+void install(Sound *s) { gSound = s; }
+void install(System *s) { gSystem = s; }
+
+} // namespace zav::platform

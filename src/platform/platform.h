@@ -1,0 +1,78 @@
+#pragma once
+// The one door through which the programs reach desktop services that a test
+// must be able to answer (dialogs, speech, sound, printing) or that Linux lacks
+// (the system version query). Production installs the Qt-backed services at
+// start-up; tests install scripted stand-ins.
+
+#include <QDateTime>
+#include <QString>
+#include <QUrl>
+
+class QPrinter;
+class QWidget;
+
+namespace zav::platform {
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A modal message box with one OK button.
+    virtual void messageBox(const QString &text) = 0;
+    // The chosen file's full path, or an empty text when the user cancelled.
+    virtual QString openFile(const QString &filter) = 0;
+    // defaultSuffix is added by the dialog (before it asks about replacing a
+    // file) when the typed name has no suffix.
+    virtual QString saveFile(const QString &filter, const QString &defaultName,
+                             const QString &defaultSuffix) = 0;
+    // The printer dialog: true when the user chose to print on printer.
+    virtual bool printDialog(QPrinter &printer, QWidget *parent) = 0;
+};
+
+class Speech {
+public:
+    virtual ~Speech() = default;
+    // Speaks text, cutting off whatever is being spoken.
+    virtual void speak(const QString &text) = 0;
+    virtual void stop() = 0;
+};
+
+class Sound {
+public:
+    virtual ~Sound() = default;
+    // Starts the named sound and returns at once.
+    virtual void play(const QString &name) = 0;
+    // Plays the named sound and returns when it has ended (bounded by a
+    // timeout a little past its length; at once when it could not be loaded).
+    // No user input reaches the program meanwhile.
+    virtual void playToEnd(const QString &name) = 0;
+    virtual bool isPlaying(const QString &name) = 0;
+    virtual void beep() = 0;
+};
+
+class System {
+public:
+    virtual ~System() = default;
+    // The operating system's version as 0xMMmp; false when there is no answer.
+    virtual bool systemVersion(qint32 &version) = 0;
+    // Ends the program with exit code 0.
+    virtual void quit() = 0;
+    virtual void openUrl(const QUrl &url) = 0;
+    virtual QDateTime now() = 0;
+};
+
+Dialogs &dialogs();
+Speech &speech();
+Sound &sound();
+System &system();
+
+// Replace a service. The platform keeps ownership of nothing it is given:
+// the caller keeps the object alive while installed.
+void install(Dialogs *d);
+void install(Speech *s);
+void install(Sound *s);
+void install(System *s);
+
+// Installs the Qt-backed services (idempotent). Needs a QApplication.
+void installDesktopServices();
+
+} // namespace zav::platform

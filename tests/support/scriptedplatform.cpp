@@ -1,0 +1,65 @@
+#include "scriptedplatform.h"
+
+namespace zav::testing {
+
+void ScriptedDialogs::messageBox(const QString &text)
+{
+    messages.append(text);
+    if (onMessage)
+        onMessage(text);
+}
+
+QString ScriptedDialogs::openFile(const QString &filter)
+{
+    openFilters.append(filter);
+    if (openAnswers.isEmpty()) {
+        ++unexpected;
+        return {};
+    }
+    return openAnswers.dequeue();
+}
+
+QString ScriptedDialogs::saveFile(const QString &filter, const QString &, const QString &)
+{
+    saveFilters.append(filter);
+    if (saveAnswers.isEmpty()) {
+        ++unexpected;
+        return {};
+    }
+    return saveAnswers.dequeue();
+}
+
+bool ScriptedDialogs::printDialog(QPrinter &, QWidget *)
+{
+    ++printDialogs;
+    if (printAnswers.isEmpty()) {
+        ++unexpected;
+        return false;
+    }
+    return printAnswers.dequeue();
+}
+
+void RecordingSound::playToEnd(const QString &name)
+{
+    played.append(name);
+    playedToEnd.append(name);
+    if (onPlayToEnd)
+        onPlayToEnd(name);
+}
+
+bool ScriptedSystem::systemVersion(qint32 &v)
+{
+    if (versionKnown)
+        v = version;
+    return versionKnown;
+}
+
+ScriptedPlatform::ScriptedPlatform()
+{
+    platform::install(&dialogs);
+    platform::install(&speech);
+    platform::install(&sound);
+    platform::install(&system);
+}
+
+} // namespace zav::testing

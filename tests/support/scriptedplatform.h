@@ -1,0 +1,86 @@
+#pragma once
+// Stand-ins for the platform services: dialogs answered from a script the
+// test sets up, speech and sound recorded instead of played, a system whose
+// version, clock and quit the test controls. Nothing here blocks.
+
+#include "platform/platform.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+
+namespace zav::testing {
+
+class ScriptedDialogs final : public platform::Dialogs {
+public:
+    // Answers for the next file dialogs, in order; an empty text cancels.
+    // A dialog with no answer queued is cancelled and counted as unexpected.
+    QQueue<QString> openAnswers;
+    QQueue<QString> saveAnswers;
+    QQueue<bool> printAnswers;
+    // Runs when a message box shows (after it is recorded), e.g. to inspect
+    // state at that moment.
+    std::function<void(const QString &)> onMessage;
+
+    QStringList messages;
+    QStringList openFilters;
+    QStringList saveFilters;
+    int printDialogs = 0;
+    int unexpected = 0;
+
+    void messageBox(const QString &text) override;
+    QString openFile(const QString &filter) override;
+    QString saveFile(const QString &filter, const QString &defaultName,
+                     const QString &defaultSuffix) override;
+    bool printDialog(QPrinter &printer, QWidget *parent) override;
+};
+
+class RecordingSpeech final : public platform::Speech {
+public:
+    QStringList spoken;
+    int stops = 0;
+    void speak(const QString &text) override { spoken.append(text); }
+    void stop() override { ++stops; }
+};
+
+class RecordingSound final : public platform::Sound {
+public:
+    QStringList played;      // every sound started, waited for or not
+    QStringList playedToEnd; // those the program waited for
+    int beeps = 0;
+    std::function<void(const QString &)> onPlayToEnd; // runs while "playing"
+    void play(const QString &name) override { played.append(name); }
+    void playToEnd(const QString &name) override;
+    bool isPlaying(const QString &) override { return false; }
+    void beep() override { ++beeps; }
+};
+
+class ScriptedSystem final : public platform::System {
+public:
+    bool versionKnown = false;
+    qint32 version = 0;
+    int quits = 0;
+    QList<QUrl> openedUrls;
+    QDateTime clock = QDateTime(QDate(2026, 3, 14), QTime(9, 30));
+
+    bool systemVersion(qint32 &v) override;
+    void quit() override { ++quits; }
+    void openUrl(const QUrl &url) override { openedUrls.append(url); }
+    QDateTime now() override { return clock; }
+};
+
+// Installs a fresh set of stand-ins for the life of the object.
+class ScriptedPlatform {
+public:
+    ScriptedPlatform();
+    ScriptedDialogs dialogs;
+    RecordingSpeech speech;
+    RecordingSound sound;
+    ScriptedSystem system;
+};
+
+} // namespace zav::testing
