@@ -22,6 +22,18 @@ public:
     // is refused or cannot be read leaves the list unnamed, without a file.
     void readFile();
 
+    // Item editing on the editor's page (editing.cpp).
+    void mAddWord();
+    void nextWord();
+    void previousWord();
+    void deleteWord();
+
+    // Leaving the start window for the editor (listopen.cpp).
+    void openWordList();
+    void newWordList();
+    // The decision after a Quit chosen outside the editor window.
+    void mQuitRoutine();
+
 signals:
     // The list's name changed while the editor window is open.
     void listNameChanged();
