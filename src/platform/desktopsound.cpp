@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFile>
+#include <QtEndian>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
@@ -9,8 +11,38 @@
 namespace zav::platform {
 
 namespace {
-// Longest any of our sounds runs, plus slack for a slow audio start.
-constexpr int kPlayTimeoutMs = 4000;
+// Slack past a sound's own length for a slow audio start.
+constexpr int kPlaySlackMs = 400;
+constexpr int kLoadTimeoutMs = 1000;
+constexpr int kUnknownLengthMs = 3000;
+
+// A PCM WAV's length in milliseconds, read from its header; the wait for a
+// sound's end is bounded by it even where no audio device reports the end.
+int wavLengthMs(const QString &resource)
+{
+    QFile f(resource);
+    if (!f.open(QIODevice::ReadOnly))
+        return kUnknownLengthMs;
+    const QByteArray head = f.read(4096);
+    if (head.size() < 44 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
+        return kUnknownLengthMs;
+    quint32 byteRate = 0;
+    for (qsizetype pos = 12; pos + 8 <= head.size();) {
+        const QByteArray id = head.mid(pos, 4);
+        const quint32 size = qFromLittleEndian<quint32>(head.constData() + pos + 4);
+        if (id == "fmt " && pos + 20 <= head.size())
+            byteRate = qFromLittleEndian<quint32>(head.constData() + pos + 16);
+        if (id == "data")
+            return byteRate ? int(qint64(size) * 1000 / byteRate) : kUnknownLengthMs;
+        pos += 8 + size + (size & 1);
+    }
+    return kUnknownLengthMs;
+}
+
+QString resourcePath(const QString &name)
+{
+    return QStringLiteral(":/sounds/%1.wav").arg(name);
+}
 } // namespace
 
 QSoundEffect *DesktopSound::effect(const QString &name)
@@ -19,7 +51,7 @@ QSoundEffect *DesktopSound::effect(const QString &name)
     if (it != mEffects.end())
         return *it;
     auto *e = new QSoundEffect(this);
-    e->setSource(QUrl(QStringLiteral("qrc:/sounds/%1.wav").arg(name)));
+    e->setSource(QUrl(QLatin1String("qrc") + resourcePath(name)));
     mEffects.insert(name, e);
     return e;
 }
@@ -42,7 +74,7 @@ void DesktopSound::playToEnd(const QString &name)
     // A sound still loading starts once it is ready; wait for that too.
     if (e->status() == QSoundEffect::Loading) {
         QObject::connect(e, &QSoundEffect::statusChanged, &loop, &QEventLoop::quit);
-        timeout.start(kPlayTimeoutMs);
+        timeout.start(kLoadTimeoutMs);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
         QObject::disconnect(e, nullptr, &loop, nullptr);
     }
@@ -53,7 +85,7 @@ void DesktopSound::playToEnd(const QString &name)
         if (!e->isPlaying())
             loop.quit();
     });
-    timeout.start(kPlayTimeoutMs);
+    timeout.start(wavLengthMs(resourcePath(name)) + kPlaySlackMs);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     QObject::disconnect(e, nullptr, &loop, nullptr);
 }
