@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-svg-dev qt6-declarative-dev
-    libqt6svg6 qt6-speech-flite-plugin qt6-image-formats-plugins
+    libqt6svg6 qt6-speech-flite-plugin
     libgl-dev libxkbcommon-dev
     libbenchmark-dev
     fonts-dejavu-core
@@ -21,4 +21,4 @@ sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -q
-$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+$sudo apt-get install -y -q "${missing[@]}"
