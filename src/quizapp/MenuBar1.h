@@ -12,6 +12,5 @@ private:
     MenuBar1();
     void Untitled0();
     void Untitled1();
-    void Untitled2();
     static MenuBar1 *_implicitInstance;
 };
