@@ -8,23 +8,78 @@
 #include <QObject>
 #include <QRandomGenerator>
 
+#include <array>
+
+// The two modes of the quiz window's check button.
+inline const QString kCheckModeOK = QStringLiteral("<OK/>");
+inline const QString kCheckModeContinue = QStringLiteral("<Continue/>");
+
 class QuizGlobals : public QObject, public zav::listfile::ListGlobals, public zav::AppState {
     Q_OBJECT
 public:
-    // Quiz progress.
-    qint32 iAsked = 0;
-    qint32 iScore = 0;
-    QString sMissed;
-    bool bReallyQuit = false;
-    bool bSoundOn = true;
-    QRandomGenerator iRandom1;
+    QuizGlobals();
 
-    // Loading a list (quizload.cpp).
+    // Not used by the quiz; kept so every list counter exists in both programs.
+    qint32 iWordNumber = 0;
+
+    // Quiz progress since the counters were last zeroed together.
+    qint32 iAsked = 0;      // answers judged (first answers only)
+    qint32 iScore = 0;      // right at the first try
+    QString sMissed;        // missed words, each followed by a line end
+
+    // The word being asked.
+    QString sQuizWord;
+    QString sQuizPron;
+    QString sQuizDef;
+    std::array<bool, zav::listfile::kSlots> bAlreadyAsked{};
+
+    // What the check button does: kCheckModeOK or kCheckModeContinue.
+    QString scvCheckMode = kCheckModeOK;
+
+    // The editor's ask-all flag; the quiz never sets it.
+    bool bUseAll = false;
+
+    bool bSoundOn = true;
+    QRandomGenerator iRandom1{QRandomGenerator::securelySeeded()};
+
+    bool bStartByFileDrop = false; // the desktop handed the program a list
+    bool bReallyQuit = false;      // the student confirmed ending the quiz
+
+    // Score report.
+    bool bGathmereActive = false;
+    QString sGathmereProgID;
+
+    // Loading a list (quizload.cpp). After a load the list is ready for the
+    // quiz exactly when sListName is no longer the empty marker.
     void openWordList();
     void dclickedWordList();
+    void readFile();
+    void dclickedReadFile();
+    void randomizeOrder();
+    void swapWords();
+
+    // Asking and judging (quizengine.cpp).
+    void nextWord();
+    void correct();
+    void incorrect();
+    // Shows the results window that fits the score and closes the quiz window.
+    void mEndQuiz();
+
+    // A Quit or Close chosen outside the quiz window (wReally.cpp).
+    void mQuitRoutine();
+
+    // Every slot's texts and asked flag back to empty (start-up, start window).
+    void mResetQuizSlots();
+
+    // The score line of the quiz window.
+    QString mScoreLine() const;
 
     // Same scrambling as encodeWord, under the name the score report uses.
     static QString mEncodeWordReverse(const QString &s) { return encodeWord(s); }
+
+private:
+    void readListFile();
+    void loadWith(void (QuizGlobals::*reader)());
 };
 
 extern QuizGlobals mGlobals;

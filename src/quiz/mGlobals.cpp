@@ -1,0 +1,31 @@
+#include "mGlobals.h"
+
+#include "listfile/listformat.h"
+
+QuizGlobals mGlobals;
+
+QuizGlobals::QuizGlobals()
+{
+    // The quiz's own start values where they differ from the editor's.
+    iAskWords = 1;
+    bRandom = false;
+    bDefinitionsOn = false;
+    bShowCorrectSpelling = false;
+    bForceCorrect = false;
+    bClean = false; // no list opening started yet
+    mResetQuizSlots();
+}
+
+void QuizGlobals::mResetQuizSlots()
+{
+    resetTextSlots();
+    bAlreadyAsked.fill(false);
+}
+
+QString QuizGlobals::mScoreLine() const
+{
+    return QStringLiteral("Attempted: %1     Correct: %2     Words In This Quiz: %3")
+        .arg(iAsked)
+        .arg(iScore)
+        .arg(iAskWords);
+}
