@@ -1,10 +1,13 @@
 #include "wResults.h"
 
-#include "MenuBar1.h"
-
-wResults::wResults()
+namespace {
+ResultsWindow::Design perfectScoreDesign()
 {
-    MenuBar1::instance()->attachTo(this);
+    ResultsWindow::Design d;
+    d.backdrop = QStringLiteral("pResults1_th1");
+    d.size = QSize(453, 365);
+    return d;
 }
+} // namespace
 
-void wResults::Event_Open() {}
+wResults::wResults() : ResultsWindow(perfectScoreDesign()) {}

@@ -1,14 +1,14 @@
 #pragma once
-// The results window shown at the end of a quiz.
+// The results window shown at the end of a quiz in which every answer was right at the first try.
 
-#include "common/menubar.h"
 #include "common/oneinstance.h"
+#include "resultswindow.h"
 
-#include <QMainWindow>
-
-class wResults : public QMainWindow, public zav::MenuClient, public zav::OneInstance<wResults> {
+class wResults : public ResultsWindow, public zav::OneInstance<wResults> {
     Q_OBJECT
 public:
     wResults();
-    void Event_Open();
+
+protected:
+    void markWindowClosed() override { markClosed(); }
 };

@@ -1,10 +1,21 @@
 #include "wResults2.h"
 
-#include "MenuBar1.h"
-
-wResults2::wResults2()
+namespace {
+ResultsWindow::Design wordsToStudyDesign()
 {
-    MenuBar1::instance()->attachTo(this);
+    ResultsWindow::Design d;
+    d.backdrop = QStringLiteral("pResults2_th1");
+    d.size = QSize(453, 513);
+    d.withMissedWords = true;
+    d.scoreWidth = 349;
+    d.yourNameTop = 279;
+    d.nameTop = 307;
+    d.buttonsTop = 417;
+    d.quitLeft = 177;
+    d.forPrintLeft = 473;
+    d.quitShowsPressed = true;
+    return d;
 }
+} // namespace
 
-void wResults2::Event_Open() {}
+wResults2::wResults2() : ResultsWindow(wordsToStudyDesign()) {}

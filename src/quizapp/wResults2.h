@@ -1,14 +1,14 @@
 #pragma once
-// The results window shown at the end of a quiz.
+// The results window shown at the end of a quiz in which at least one word was missed; it lists the words to study.
 
-#include "common/menubar.h"
 #include "common/oneinstance.h"
+#include "resultswindow.h"
 
-#include <QMainWindow>
-
-class wResults2 : public QMainWindow, public zav::MenuClient, public zav::OneInstance<wResults2> {
+class wResults2 : public ResultsWindow, public zav::OneInstance<wResults2> {
     Q_OBJECT
 public:
     wResults2();
-    void Event_Open();
+
+protected:
+    void markWindowClosed() override { markClosed(); }
 };

@@ -1,10 +1,159 @@
 #include "wSplash.h"
 
-#include "MenuBar1.h"
+#include "quiz/mGlobals.h"
+#include "windowframe.h"
+
+#include "common/pictures.h"
+#include "common/widgets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+const QSize kSize(610, 265);
+const QString kRightsNotice = QStringLiteral("Zav Quillory \u00A9 2026 the Zav developers. All rights reserved.");
+
+// True when a window of the program other than w is on screen.
+bool otherWindowShown(const QWidget *w)
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (const QWidget *other : windows) {
+        if (other != w && other->isVisible() && qobject_cast<const QMainWindow *>(other))
+            return true;
+    }
+    return false;
+}
+} // namespace
 
 wSplash::wSplash()
 {
-    MenuBar1::instance()->attachTo(this);
+    zav::Canvas *canvas = quizapp::makeFixedWindow(this, QStringLiteral("pSplash_th1"), kSize);
+    setWindowTitle(QString());
+
+    // Kept where the design put it: below the window's lower edge, disabled.
+    cvSelect = new zav::PictureButton(zav::picture(QStringLiteral("pOpenQuizButton_th1")),
+                                      zav::picture(QStringLiteral("pOpenQuizButtondepressed_th1")),
+                                      canvas);
+    cvSelect->setObjectName(QStringLiteral("cvSelect"));
+    cvSelect->setGeometry(412, 316, 169, 134);
+    cvSelect->setEnabled(false);
+    connect(cvSelect, &zav::PictureButton::action, this, &wSplash::cvSelect_MouseUp);
+
+    stCopyright = quizapp::makeLabel(canvas, QStringLiteral("stCopyright"), QRect(4, 243, 602, 20),
+                                     Qt::white, Qt::AlignHCenter);
+    stVersion = quizapp::makeLabel(canvas, QStringLiteral("stVersion"), QRect(294, 158, 42, 20),
+                                   Qt::white, Qt::AlignLeft);
+
+    pbSelect = new QPushButton(QStringLiteral("Open Quiz"), canvas);
+    pbSelect->setObjectName(QStringLiteral("pbSelect"));
+    pbSelect->setGeometry(412, 158, 180, 55);
+    pbSelect->setDefault(true);
+    connect(pbSelect, &QPushButton::clicked, this, &wSplash::pbSelect_Action);
+
+    // Centred on the main screen.
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(kSize.width() / 2, kSize.height() / 2));
+    }
 }
 
-void wSplash::Event_Open() {}
+void wSplash::Event_Open()
+{
+    mGlobals.iAskWords = 1;
+    mGlobals.sListName = zav::listfile::kNullData;
+    mGlobals.bReallyQuit = false;
+    mGlobals.bRandom = false;
+    mGlobals.iCurrentWord = 0;
+    mGlobals.sQuizWord.clear();
+    mGlobals.sQuizPron.clear();
+    mGlobals.sQuizDef.clear();
+    mGlobals.bQuit = false;
+    mGlobals.bSplashIsOpen = true;
+    mGlobals.iTotalWords = 0;
+
+    stCopyright->setText(kRightsNotice);
+    stVersion->setText(QStringLiteral("v1.8"));
+
+    // The order numbers are left alone: every list opening sets them.
+    mGlobals.mResetQuizSlots();
+    mAppearanceUpdate();
+    pbSelect->setFocus();
+}
+
+void wSplash::Event_Close()
+{
+    mGlobals.bSplashIsOpen = false;
+}
+
+void wSplash::closeEvent(QCloseEvent *e)
+{
+    // The window has no close box and File > Close is off here: it closes
+    // only when a list has been read and the quiz window is up, so the
+    // program is never left without a window.
+    if (e->spontaneous() || !otherWindowShown(this)) {
+        e->ignore();
+        return;
+    }
+    if (!isClosed()) {
+        Event_Close();
+        markClosed();
+    }
+    e->accept();
+}
+
+void wSplash::keyPressEvent(QKeyEvent *e)
+{
+    // The default button: Return does what a click on "Open Quiz" does.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && pbSelect->isEnabled()) {
+        pbSelect->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+void wSplash::pbSelect_Action()
+{
+    mGlobals.iScore = 0;
+    mGlobals.iAsked = 0;
+    mGlobals.sMissed.clear();
+    mGlobals.openWordList();
+}
+
+bool wSplash::_FileOpen_Action()
+{
+    pbSelect_Action();
+    return false;
+}
+
+void wSplash::cvSelect_MouseUp()
+{
+    cvSelect->repaint();
+    mGlobals.openWordList();
+}
+
+void wSplash::Event_EnableMenuItems(zav::MenuBarBase &bar)
+{
+    bar.item(QStringLiteral("FileClose"))->setEnabled(false);
+    bar.item(QStringLiteral("FileOpen"))->setEnabled(true);
+    // Nothing to print here.
+    bar.item(QStringLiteral("FilePrint"))->setEnabled(false);
+}
+
+bool wSplash::menuHandler(const QString &item)
+{
+    if (item == QLatin1String("FileOpen"))
+        return _FileOpen_Action();
+    return false;
+}
+
+void wSplash::mAppearanceUpdate()
+{
+    quizapp::applyLook(stCopyright, -2);
+    quizapp::applyLook(stVersion, 0);
+    quizapp::applyLook(pbSelect, 6);
+}

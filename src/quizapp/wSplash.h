@@ -1,14 +1,39 @@
 #pragma once
-// Quillory's start window: "Open Quiz".
+// Quillory's start window: "Open Quiz". Each time it opens it puts the quiz
+// state back to that of a program with no list loaded (the score of the last
+// quiz stays until a list is opened).
 
 #include "common/menubar.h"
 #include "common/oneinstance.h"
 
 #include <QMainWindow>
 
+class QLabel;
+class QPushButton;
+namespace zav { class PictureButton; }
+
 class wSplash : public QMainWindow, public zav::MenuClient, public zav::OneInstance<wSplash> {
     Q_OBJECT
 public:
     wSplash();
     void Event_Open();
+    void Event_Close();
+    void Event_EnableMenuItems(zav::MenuBarBase &bar) override;
+    bool menuHandler(const QString &item) override;
+
+    void pbSelect_Action();
+    bool _FileOpen_Action();
+    void mAppearanceUpdate();
+
+    zav::PictureButton *cvSelect = nullptr;
+    QLabel *stCopyright = nullptr;
+    QLabel *stVersion = nullptr;
+    QPushButton *pbSelect = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    void cvSelect_MouseUp();
 };

@@ -1,0 +1,138 @@
+#include "App.h"
+
+#include "MenuBar1.h"
+#include "quiz/mGlobals.h"
+#include "wResults.h"
+#include "wResults2.h"
+
+#include "common/systemcheck.h"
+#include "platform/platform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileOpenEvent>
+#include <QRandomGenerator>
+
+App::App()
+{
+    sInstance = this;
+    MenuBar1 *bar = MenuBar1::instance();
+    bar->appHandler = [this](const QString &item) {
+        if (item == QLatin1String("HelpAbout"))
+            return _HelpAbout_Action();
+        if (item == QLatin1String("HelpZavQuilloryHelp"))
+            return _HelpZavQuilloryHelp_Action();
+        return false;
+    };
+    bar->appEnabler = [this](zav::MenuBarBase &b) { Event_EnableMenuItems(b); };
+    bar->platformQuit = &App::mQuit;
+    // Documents opened from the desktop arrive as file-open events on some
+    // platforms.
+    qApp->installEventFilter(this);
+}
+
+App::~App()
+{
+    MenuBar1 *bar = MenuBar1::instance();
+    bar->appHandler = nullptr;
+    bar->appEnabler = nullptr;
+    bar->platformQuit = nullptr;
+    if (sInstance == this)
+        sInstance = nullptr;
+}
+
+bool App::Event_Open()
+{
+    mGlobals.sTheFont = QStringLiteral("Geneva");
+    mGlobals.iTheFontSize = 12;
+    if (!mCheckMacSystemRequirements())
+        return false;
+    mSetGlobals();
+    // The Gathmere key file is looked for here once score reporting exists.
+    // Resetting the slots takes well under a millisecond, so it runs in one
+    // go: yielding to the event loop part way would let a click start
+    // loading a list that the rest of the reset then wipes.
+    mGlobals.mResetQuizSlots();
+    return true;
+}
+
+bool App::mCheckMacSystemRequirements()
+{
+    qint32 version = 0;
+    const bool known = zav::platform::system().systemVersion(version);
+    const auto message = zav::systemCheckMessage(known, version);
+    if (!message)
+        return true;
+    zav::platform::dialogs().messageBox(*message);
+    zav::platform::system().quit();
+    return false;
+}
+
+void App::mSetGlobals()
+{
+    mGlobals.bTest = false;
+    mGlobals.bGathmereActive = false;
+    mGlobals.sGathmereProgID.clear();
+    mGlobals.bSoundOn = true;
+    mGlobals.bSpeechOn = true;
+    mGlobals.iAsked = 0;
+    mGlobals.iScore = 0;
+    mGlobals.iTotalWords = 0;
+    mGlobals.iAskWords = 1;
+    mGlobals.sListName = zav::listfile::kNullData;
+    mGlobals.bReallyQuit = false;
+    mGlobals.bRandom = false;
+    mGlobals.iCurrentWord = 0;
+    mGlobals.sQuizWord.clear();
+    mGlobals.sQuizPron.clear();
+    mGlobals.sQuizDef.clear();
+    mGlobals.scvCheckMode = kCheckModeOK;
+    mGlobals.sMissed.clear();
+    mGlobals.iRandom1 = QRandomGenerator::securelySeeded();
+}
+
+void App::Event_EnableMenuItems(zav::MenuBarBase &bar)
+{
+    bar.item(QStringLiteral("HelpAbout"))->setEnabled(true);
+    bar.item(QStringLiteral("HelpZavQuilloryHelp"))->setEnabled(true);
+}
+
+void App::Event_OpenDocument(const QString &path)
+{
+    mGlobals.fOutputFile = path;
+    mGlobals.bStartByFileDrop = true;
+    mGlobals.dclickedWordList();
+    if (mGlobals.bTest)
+        zav::platform::dialogs().messageBox(QStringLiteral("end of openDocument=TRUE"));
+}
+
+// The about and help windows are not part of this program yet.
+bool App::_HelpAbout_Action()
+{
+    return false;
+}
+
+bool App::_HelpZavQuilloryHelp_Action()
+{
+    return false;
+}
+
+void App::mQuit()
+{
+    if (wResults *w = wResults::existing())
+        w->mCloseForQuit();
+    if (wResults2 *w = wResults2::existing())
+        w->mCloseForQuit();
+    zav::platform::system().quit();
+}
+
+bool App::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FileOpen && watched == qApp) {
+        const QString file = static_cast<QFileOpenEvent *>(event)->file();
+        if (!file.isEmpty())
+            Event_OpenDocument(file);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Quillory's application object: start-up defaults and system check, lists
+// handed over by the desktop, the Help items and the program's one way out.
+
+#include <QObject>
+#include <QString>
+
+namespace zav { class MenuBarBase; }
+
+class App : public QObject {
+    Q_OBJECT
+public:
+    // Builds the menu bar and binds the application-wide menu handlers.
+    App();
+    ~App() override;
+
+    static App *instance() { return sInstance; }
+
+    // Runs once at start-up, before the start window opens. False when the
+    // system check has asked the program to quit.
+    bool Event_Open();
+    void Event_EnableMenuItems(zav::MenuBarBase &bar);
+    // A list file the desktop (or the command line) hands to the program.
+    void Event_OpenDocument(const QString &path);
+
+    bool _HelpAbout_Action();
+    bool _HelpZavQuilloryHelp_Action();
+
+    // False (after showing the message and asking to quit) on a system that
+    // is too old.
+    bool mCheckMacSystemRequirements();
+    void mSetGlobals();
+
+    // Quits the program. An open results window is closed first, so its
+    // close event runs once before the program ends.
+    static void mQuit();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    static inline App *sInstance = nullptr;
+};

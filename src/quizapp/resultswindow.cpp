@@ -1,0 +1,211 @@
+#include "resultswindow.h"
+
+#include "App.h"
+#include "quiz/mGlobals.h"
+#include "windowframe.h"
+#include "wSplash.h"
+
+#include "common/pictures.h"
+#include "common/widgets.h"
+#include "platform/platform.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTextEdit>
+
+namespace {
+const QString kChime = QStringLiteral("chime");
+const QString kClick = QStringLiteral("sndSelect");
+} // namespace
+
+ResultsWindow::ResultsWindow(const Design &d)
+{
+    zav::Canvas *canvas = quizapp::makeFixedWindow(this, d.backdrop, d.size);
+    setWindowTitle(QStringLiteral("Results"));
+
+    stTitle = quizapp::makeLabel(canvas, QStringLiteral("stTitle"), QRect(31, 21, 393, 20),
+                                 Qt::white, Qt::AlignLeft);
+    stScore = quizapp::makeLabel(canvas, QStringLiteral("stScore"), QRect(31, 60, d.scoreWidth, 20),
+                                 Qt::white, Qt::AlignLeft);
+
+    efName = new QLineEdit(canvas);
+    efName->setObjectName(QStringLiteral("efName"));
+    efName->setGeometry(31, d.nameTop, 393, 34);
+
+    const auto button = [canvas, &d](const QString &name, int left, const QString &normal,
+                                     const QString &pressed, const QString &hint) {
+        auto *b = new zav::PictureButton(zav::picture(normal), zav::picture(pressed), canvas);
+        b->setObjectName(name);
+        b->setGeometry(left, d.buttonsTop, 100, 76);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setHint(hint);
+        return b;
+    };
+    cvPrint = button(QStringLiteral("cvPrint"), 323, QStringLiteral("pPrinterButton_th1"),
+                     QStringLiteral("pPrinterButtondepressed_th1"), QStringLiteral("Print"));
+    // The perfect-score window's door does not change while pressed.
+    cvQuit = button(QStringLiteral("cvQuit"), d.quitLeft, QStringLiteral("pDoorButton_th1"),
+                    d.quitShowsPressed ? QStringLiteral("pDoorButtondepressed_th1")
+                                       : QStringLiteral("pDoorButton_th1"),
+                    QStringLiteral("Quit"));
+    cvNewQuiz = button(QStringLiteral("cvNewQuiz"), 31, QStringLiteral("pAgainButtonGraphic_th1"),
+                       QStringLiteral("pAgainButtonGraphicdepressed_th1"), QStringLiteral("New Quiz"));
+    connect(cvPrint, &zav::PictureButton::action, this, &ResultsWindow::cvPrint_MouseUp);
+    connect(cvQuit, &zav::PictureButton::action, this, &ResultsWindow::cvQuit_MouseUp);
+    connect(cvNewQuiz, &zav::PictureButton::action, this, &ResultsWindow::cvNewQuiz_MouseUp);
+
+    stYourName = quizapp::makeLabel(canvas, QStringLiteral("stYourName"),
+                                    QRect(32, d.yourNameTop, 389, 20), Qt::white, Qt::AlignLeft,
+                                    QStringLiteral("Your Name:"));
+
+    if (d.withMissedWords) {
+        efMissedWords = new QTextEdit(canvas);
+        efMissedWords->setObjectName(QStringLiteral("efMissedWords"));
+        efMissedWords->setGeometry(31, 108, 393, 161);
+        efMissedWords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        efMissedWords->setAcceptRichText(false);
+    }
+
+    // The print buffer: out of sight beyond the right edge.
+    efForPrint = new QTextEdit(canvas);
+    efForPrint->setObjectName(QStringLiteral("efForPrint"));
+    efForPrint->setGeometry(d.forPrintLeft, 112, 393, 161);
+    efForPrint->setEnabled(false);
+    efForPrint->hide();
+
+}
+
+QString ResultsWindow::mScoreLine(qint32 score, qint32 asked)
+{
+    return QStringLiteral("Correct: ") + QString::number(score) + QStringLiteral("     Total Words: ")
+        + QString::number(asked);
+}
+
+void ResultsWindow::Event_Open()
+{
+    mAppearanceUpdate();
+    if (efMissedWords)
+        efMissedWords->setPlainText(QStringLiteral("Words to study:\n") + mGlobals.sMissed);
+    stTitle->setText(mGlobals.sListName);
+    stScore->setText(mScoreLine(mGlobals.iScore, mGlobals.iAsked));
+    efName->clear();
+    efName->setFocus();
+    if (mGlobals.bSoundOn)
+        zav::platform::sound().play(kChime);
+}
+
+void ResultsWindow::mAppearanceUpdate()
+{
+    if (efMissedWords)
+        quizapp::applyLook(efMissedWords, 6);
+    for (QWidget *w : {static_cast<QWidget *>(stTitle), static_cast<QWidget *>(stScore),
+                       static_cast<QWidget *>(stYourName), static_cast<QWidget *>(efName)})
+        quizapp::applyLook(w, 6);
+    quizapp::applyLook(efForPrint, 2);
+}
+
+void ResultsWindow::cvNewQuiz_MouseUp()
+{
+    if (mLeaving)
+        return;
+    mLeaving = true;
+    cvNewQuiz->repaint();
+    if (mGlobals.bSoundOn) {
+        QPointer<ResultsWindow> self(this);
+        zav::platform::sound().playToEnd(kClick);
+        if (!self || mCloseEventRan)
+            return;
+    }
+    mShowStartAndClose();
+}
+
+void ResultsWindow::cvQuit_MouseUp()
+{
+    App::mQuit();
+}
+
+void ResultsWindow::cvPrint_MouseUp()
+{
+    cvPrint->repaint();
+    if (mGlobals.bSoundOn)
+        zav::platform::sound().play(kClick);
+    mPrint();
+}
+
+bool ResultsWindow::_FileClose_Action()
+{
+    if (!mLeaving) {
+        mLeaving = true;
+        mShowStartAndClose();
+    }
+    return false;
+}
+
+bool ResultsWindow::_FilePrint_Action()
+{
+    mPrint();
+    return false;
+}
+
+void ResultsWindow::mPrint() {}
+
+void ResultsWindow::mShowStartAndClose()
+{
+    wSplash *start = wSplash::instance();
+    start->show();
+    start->raise();
+    start->activateWindow();
+    close();
+}
+
+void ResultsWindow::mCloseForQuit()
+{
+    mLeaving = true;
+    close();
+}
+
+void ResultsWindow::closeEvent(QCloseEvent *e)
+{
+    if (!mCloseEventRan) {
+        // The window manager's close acts as File > Close: back to the start
+        // window, so the program is never left without one.
+        if (!mLeaving) {
+            mLeaving = true;
+            wSplash *start = wSplash::instance();
+            start->show();
+            start->raise();
+            start->activateWindow();
+        }
+        mCloseEventRan = true;
+        Event_Close();
+        markWindowClosed();
+    }
+    e->accept();
+}
+
+void ResultsWindow::Event_Close()
+{
+    mSendScoreReport();
+}
+
+void ResultsWindow::mSendScoreReport() {}
+
+void ResultsWindow::Event_EnableMenuItems(zav::MenuBarBase &bar)
+{
+    bar.item(QStringLiteral("FileClose"))->setEnabled(true);
+    bar.item(QStringLiteral("FilePrint"))->setEnabled(true);
+    // No list is opened from here: New Quiz leads to the start window.
+    bar.item(QStringLiteral("FileOpen"))->setEnabled(false);
+}
+
+bool ResultsWindow::menuHandler(const QString &item)
+{
+    if (item == QLatin1String("FileClose"))
+        return _FileClose_Action();
+    if (item == QLatin1String("FilePrint"))
+        return _FilePrint_Action();
+    return false;
+}

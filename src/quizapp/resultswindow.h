@@ -1,0 +1,78 @@
+#pragma once
+// What the two results windows have in common: the quiz title, the score
+// line, the name field and the New Quiz, Quit and Print picture buttons.
+// wResults (every answer right) and wResults2 (with the words to study)
+// differ only in the design they hand in.
+
+#include "common/menubar.h"
+
+#include <QMainWindow>
+
+class QLabel;
+class QLineEdit;
+class QTextEdit;
+namespace zav { class PictureButton; }
+
+class ResultsWindow : public QMainWindow, public zav::MenuClient {
+    Q_OBJECT
+public:
+    struct Design {
+        QString backdrop;
+        QSize size;
+        bool withMissedWords = false;
+        int scoreWidth = 393;
+        int yourNameTop = 116;
+        int nameTop = 144;
+        int buttonsTop = 271;
+        int quitLeft = 176;
+        int forPrintLeft = 468;
+        bool quitShowsPressed = false;
+    };
+
+    void Event_Open();
+    void Event_EnableMenuItems(zav::MenuBarBase &bar) override;
+    bool menuHandler(const QString &item) override;
+    bool _FileClose_Action();
+    bool _FilePrint_Action();
+    void mAppearanceUpdate();
+    // Prints the results; printing is not part of the program yet.
+    void mPrint();
+
+    void cvNewQuiz_MouseUp();
+    void cvQuit_MouseUp();
+    void cvPrint_MouseUp();
+
+    // Closes the window without bringing back the start window, because the
+    // program is about to end.
+    void mCloseForQuit();
+
+    // The score line for score answers right out of asked.
+    static QString mScoreLine(qint32 score, qint32 asked);
+
+    QLabel *stTitle = nullptr;
+    QLabel *stScore = nullptr;
+    QLineEdit *efName = nullptr;
+    zav::PictureButton *cvPrint = nullptr;
+    zav::PictureButton *cvQuit = nullptr;
+    zav::PictureButton *cvNewQuiz = nullptr;
+    QLabel *stYourName = nullptr;
+    QTextEdit *efMissedWords = nullptr; // only in the window with words to study
+    QTextEdit *efForPrint = nullptr;
+
+protected:
+    explicit ResultsWindow(const Design &design);
+    void closeEvent(QCloseEvent *e) override;
+    // Tells the window's one-instance accessor that the window has gone.
+    virtual void markWindowClosed() = 0;
+
+private:
+    void Event_Close();
+    // Where the result is reported to Gathmere once score reporting is built.
+    void mSendScoreReport();
+    // New Quiz and File > Close: the start window first, then this window
+    // closes (its close event still finds the score in the globals).
+    void mShowStartAndClose();
+
+    bool mLeaving = false;        // a way out has been chosen
+    bool mCloseEventRan = false;
+};

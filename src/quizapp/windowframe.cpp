@@ -1,0 +1,51 @@
+#include "windowframe.h"
+
+#include "MenuBar1.h"
+#include "quiz/mGlobals.h"
+
+#include "common/pictures.h"
+#include "common/widgets.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
+
+namespace quizapp {
+
+zav::Canvas *makeFixedWindow(QMainWindow *window, const QString &backdrop, QSize size)
+{
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowMinimizeButtonHint);
+    MenuBar1::instance()->attachTo(window);
+    auto *canvas = new zav::Canvas(window);
+    canvas->setObjectName(QStringLiteral("cvBackdrop"));
+    canvas->setBackdrop(zav::picture(backdrop));
+    canvas->setFixedSize(size);
+    canvas->setAutoFillBackground(true);
+    window->setCentralWidget(canvas);
+    // The window is as large as its backdrop plus the menu bar, and no larger.
+    window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    return canvas;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &rect, const QColor &colour,
+                  Qt::Alignment alignment, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(rect);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+    return label;
+}
+
+void applyLook(QWidget *control, int delta)
+{
+    QFont font(mGlobals.sTheFont);
+    font.setPointSize(mGlobals.iTheFontSize + delta);
+    control->setFont(font);
+}
+
+} // namespace quizapp

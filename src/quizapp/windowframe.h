@@ -1,0 +1,29 @@
+#pragma once
+// Building blocks the start and results windows share: a fixed-size window
+// without a close box whose backdrop is a picture, and the plain labels and
+// fonts laid over it.
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QMainWindow;
+class QWidget;
+namespace zav { class Canvas; }
+
+namespace quizapp {
+
+// Gives the window its frame (title bar without close or maximise box), the
+// menu bar and a backdrop canvas of exactly size; returns the canvas, which
+// is the parent of every control.
+zav::Canvas *makeFixedWindow(QMainWindow *window, const QString &backdrop, QSize size);
+
+// A one-line static text at rect.
+QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &rect, const QColor &colour,
+                  Qt::Alignment alignment, const QString &text = QString());
+
+// The program's look at base size + delta points.
+void applyLook(QWidget *control, int delta);
+
+} // namespace quizapp
