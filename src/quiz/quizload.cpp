@@ -1,0 +1,126 @@
+// Loading a list file for the quiz: the two entry routines, the reader and
+// the shuffle.
+
+#include "mGlobals.h"
+#include "wMain.h"
+
+#include "listfile/filetypes.h"
+#include "listfile/listformat.h"
+#include "listfile/listio.h"
+#include "platform/platform.h"
+#include "quizapp/wSplash.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+using namespace zav::listfile;
+namespace platform = zav::platform;
+
+void QuizGlobals::openWordList()
+{
+    if (bSoundOn)
+        platform::sound().play(QStringLiteral("sndSelect"));
+    loadWith(&QuizGlobals::readFile);
+}
+
+void QuizGlobals::dclickedWordList()
+{
+    loadWith(&QuizGlobals::dclickedReadFile);
+}
+
+void QuizGlobals::loadWith(void (QuizGlobals::*reader)())
+{
+    iCurrentWord = 1;
+    iTotalWords = 0;
+    iWordNumber = 0;
+    iScore = 0;
+    iAsked = 0;
+    bClean = true;
+    sMissed.clear();
+    resetSlots();
+    sListName = kNullData;
+
+    (this->*reader)();
+
+    // Only a list that was read completely names itself.
+    if (isNullData(sListName))
+        return;
+    if (!bMainIsOpen)
+        wMain::instance();
+    if (bSplashIsOpen)
+        wSplash::instance()->close();
+    if (bMainIsOpen)
+        wMain::instance()->mUpdateMainDisplay();
+}
+
+void QuizGlobals::readFile()
+{
+    fOutputFile.clear();
+    fOutputFile = platform::dialogs().openFile(FileTypes1::zavq().filter());
+    if (fOutputFile.isEmpty())
+        return;
+    readListFile();
+}
+
+void QuizGlobals::dclickedReadFile()
+{
+    if (fOutputFile.isEmpty())
+        return;
+    readListFile();
+}
+
+void QuizGlobals::readListFile()
+{
+    sListName = QFileInfo(fOutputFile).fileName();
+
+    // A refused file starts no quiz: the list stays empty and unnamed.
+    auto refuse = [this](const QString &message) {
+        sListName = kNullData;
+        platform::dialogs().messageBox(message);
+    };
+
+    QByteArray bytes;
+    QString error;
+    if (!loadListFile(fOutputFile, &bytes, &error)) {
+        refuse(QStringLiteral("The list \"%1\" could not be opened. %2").arg(sListName, error));
+        return;
+    }
+    const ReadStatus status = parseListText(bytes, ReadMode::Quiz, *this);
+    if (status != ReadStatus::Ok) {
+        refuse(readStatusMessage(status));
+        return;
+    }
+
+    iCurrentWord = 0;
+    bClean = true;
+    if (iTotalWords < iAskWords) {
+        // The program ends here; nothing of this list may go on to a quiz.
+        refuse(QStringLiteral("Error. Words to ask can not exceed total words. [19E]"));
+        platform::system().quit();
+        return;
+    }
+    if (bRandom)
+        randomizeOrder();
+    correctOrder();
+}
+
+void QuizGlobals::randomizeOrder()
+{
+    if (!bRandom)
+        return;
+    const int n = iTotalWords;
+    for (int i = 0; i <= 3 * n; ++i)
+        swapWords();
+}
+
+void QuizGlobals::swapWords()
+{
+    const int n = std::min<int>(iTotalWords, kSlots);
+    // An empty or one-item list has nothing to exchange.
+    if (n < 2)
+        return;
+    const auto a = size_t(iRandom1.bounded(n));
+    const auto b = size_t(iRandom1.bounded(n));
+    std::swap(iWordOrder[a], iWordOrder[b]);
+}

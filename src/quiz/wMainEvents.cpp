@@ -1,0 +1,256 @@
+// The quiz window's events: opening and closing, its File menu, the keys of
+// the two answer fields and the picture buttons.
+
+#include "wMain.h"
+
+#include "mGlobals.h"
+#include "wReally.h"
+#include "wVars.h"
+
+#include "common/pictures.h"
+#include "common/widgets.h"
+#include "platform/platform.h"
+#include "quizapp/wSplash.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace platform = zav::platform;
+
+namespace {
+const QPixmap *pic(const char *name) { return zav::picture(QLatin1String(name)); }
+
+// Only text a student can see goes into an answer.
+bool isPrintable(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    const auto codes = text.toUcs4();
+    for (char32_t c : codes) {
+        if (!QChar::isPrint(c))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+void wMain::AddMenuHandlers()
+{
+    // Commands reach the window through menuHandler(); nothing to bind here.
+}
+
+bool wMain::menuHandler(const QString &item)
+{
+    if (item == QLatin1String("FileQuit"))
+        return _FileQuit_Action();
+    if (item == QLatin1String("FileClose"))
+        return _FileClose_Action();
+    return false;
+}
+
+void wMain::Event_Open()
+{
+    mGlobals.bMainIsOpen = true;
+    mGlobals.bQuit = false;
+    mGlobals.scvCheckMode = kCheckModeOK;
+    mSetHeight(kAskHeight);
+    setWindowTitle(QStringLiteral("Zav Quillory v1.8"));
+    if (mGlobals.bTest)
+        wVars::instance()->show();
+    mUpdateMainDisplay();
+    if (mGlobals.iAskWords > 0) {
+        mGlobals.nextWord();
+    } else {
+        platform::dialogs().messageBox(QStringLiteral("This quiz is set to ask 0 questions."));
+        // The program ends; no word is asked.
+        platform::system().quit();
+    }
+}
+
+void wMain::Event_Close()
+{
+    mGlobals.bMainIsOpen = false;
+}
+
+void wMain::Event_EnableMenuItems(zav::MenuBarBase &bar)
+{
+    if (QAction *a = bar.item(QStringLiteral("FileQuit")))
+        a->setEnabled(true);
+    if (QAction *a = bar.item(QStringLiteral("FileClose")))
+        a->setEnabled(true);
+    if (QAction *a = bar.item(QStringLiteral("FileOpen")))
+        a->setEnabled(false);
+}
+
+bool wMain::_FileQuit_Action()
+{
+    mGlobals.bQuit = true;
+    if (mGlobals.iAsked < mGlobals.iAskWords && !mGlobals.bReallyQuit) {
+        wReally::instance()->show();
+        return true;
+    }
+    mGlobals.bMainIsOpen = false;
+    return false; // the program quits
+}
+
+bool wMain::_FileClose_Action()
+{
+    mGlobals.bQuit = false;
+    if (mGlobals.iAsked < mGlobals.iAskWords && !mGlobals.bReallyQuit) {
+        wReally::instance()->show();
+        return true;
+    }
+    if (mGlobals.iAsked >= mGlobals.iAskWords) {
+        // Every answer is judged: the quiz ends as the last answer ends it.
+        mGlobals.mEndQuiz();
+    } else {
+        // The student already confirmed ending this quiz.
+        mGlobals.bMainIsOpen = false;
+        mCloseWindow();
+        if (!mGlobals.bSplashIsOpen)
+            wSplash::instance();
+    }
+    return true;
+}
+
+void wMain::mCloseWindow()
+{
+    mClosingByProgram = true;
+    close();
+}
+
+void wMain::closeEvent(QCloseEvent *event)
+{
+    if (!mClosingByProgram) {
+        // The window has no close box: a close asked for from outside the
+        // program is its File > Close.
+        event->ignore();
+        _FileClose_Action();
+        return;
+    }
+    event->accept();
+    Event_Close();
+    markClosed();
+}
+
+bool wMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == efWord || watched == efForceCorrect) {
+        if (event->type() == QEvent::KeyPress) {
+            auto *ke = static_cast<QKeyEvent *>(event);
+            QString key = ke->text();
+            if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)
+                key = QStringLiteral("\r");
+            else if (ke->key() == Qt::Key_Backspace)
+                key = QStringLiteral("\b");
+            if (watched == efWord)
+                efWord_KeyDown(key);
+            else
+                efForceCorrect_KeyDown(key);
+            return true;
+        }
+        // No pasting of the selection with the middle button.
+        if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
+            && static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton)
+            return true;
+    } else if (watched == stMustCorrect) {
+        auto *me = static_cast<QMouseEvent *>(event);
+        if (event->type() == QEvent::MouseButtonPress) {
+            stMustCorrect_MouseDown(int(me->position().x()), int(me->position().y()));
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease) {
+            stMustCorrect_MouseUp(int(me->position().x()), int(me->position().y()));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool wMain::efWord_KeyDown(const QString &key)
+{
+    return answerKey(efWord, cvCheck, key, &wMain::mcvCheckButton);
+}
+
+bool wMain::efForceCorrect_KeyDown(const QString &key)
+{
+    return answerKey(efForceCorrect, cvContinue, key, &wMain::mcvContinueButton);
+}
+
+bool wMain::answerKey(QLineEdit *field, zav::Canvas *gate, const QString &key, void (wMain::*action)())
+{
+    if (key.isEmpty())
+        return true;
+    const QChar c = key.at(0);
+    if (c == u'\r') {
+        if (!field->text().isEmpty() && gate->isEnabled())
+            (this->*action)();
+        return true;
+    }
+    if (!gate->isEnabled())
+        return true;
+    if (c == u'\b') {
+        QString text = field->text();
+        text.chop(1);
+        field->setText(text);
+    } else if (isPrintable(key)) {
+        field->setText(field->text() + key);
+    } else {
+        return true;
+    }
+    field->setCursorPosition(int(field->text().size()));
+    return true;
+}
+
+bool wMain::cvHear_MouseDown(int, int)
+{
+    cvHear->setBackdrop(pic("pListenButtondepressed_th1"));
+    cvHear->repaint();
+    return true;
+}
+
+void wMain::cvHear_MouseUp(int, int)
+{
+    cvHear->setBackdrop(pic("pListenButton_th1"));
+    cvHear->repaint();
+    if (mGlobals.bSpeechOn)
+        platform::speech().speak(mGlobals.sQuizPron);
+}
+
+bool wMain::cvCheck_MouseDown(int, int)
+{
+    if (cvCheck->backdrop() == pic("pCheckmarkButton_th1"))
+        cvCheck->setBackdrop(pic("pCheckmarkButtondepressed_th1"));
+    else if (cvCheck->backdrop() == pic("pArrowButton_th1"))
+        cvCheck->setBackdrop(pic("pArrowButtondepressed_th1"));
+    cvCheck->repaint();
+    return true;
+}
+
+void wMain::cvCheck_MouseUp(int, int)
+{
+    if (cvCheck->backdrop() == pic("pCheckmarkButtondepressed_th1"))
+        cvCheck->setBackdrop(pic("pCheckmarkButton_th1"));
+    else if (cvCheck->backdrop() == pic("pArrowButtondepressed_th1"))
+        cvCheck->setBackdrop(pic("pArrowButton_th1"));
+    cvCheck->repaint();
+    mcvCheckButton();
+}
+
+bool wMain::cvContinue_MouseDown(int, int)
+{
+    cvContinue->setBackdrop(pic("pArrowButtondepressed_th1"));
+    cvContinue->repaint();
+    return true;
+}
+
+void wMain::cvContinue_MouseUp(int, int)
+{
+    cvContinue->setBackdrop(pic("pArrowButton_th1"));
+    cvContinue->repaint();
+    mcvContinueButton();
+}

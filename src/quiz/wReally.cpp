@@ -1,0 +1,191 @@
+#include "wReally.h"
+
+#include "mGlobals.h"
+#include "quizlook.h"
+#include "wMain.h"
+
+#include "common/pictures.h"
+#include "common/widgets.h"
+#include "platform/platform.h"
+#include "quizapp/wSplash.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+
+using namespace zav::quiz;
+namespace platform = zav::platform;
+
+namespace {
+const QPixmap *pic(const char *name) { return zav::picture(QLatin1String(name)); }
+
+QFrame *blackRectangle(QWidget *parent, const char *name, QRect geometry)
+{
+    auto *r = new QFrame(parent);
+    r->setObjectName(QLatin1String(name));
+    r->setGeometry(geometry);
+    r->setStyleSheet(QStringLiteral("QFrame { background: #000000; border: 1px solid #000000; }"));
+    return r;
+}
+} // namespace
+
+wReally::wReally()
+{
+    Layout();
+    CreateControls();
+}
+
+void wReally::Layout()
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(QString());
+    setFixedSize(497, 100);
+}
+
+void wReally::CreateControls()
+{
+    _CreateControls0();
+}
+
+void wReally::_CreateControls0()
+{
+    stReally = staticText(this, "stReally",
+                          QStringLiteral("Do you really want to end this quiz before finishing?"),
+                          QRect(21, 14, 211, 79), Qt::AlignHCenter | Qt::AlignTop, true);
+    stReally->setFont(textFont(QStringLiteral("Geneva"), 18));
+    setTextColor(stReally, QColor(0xFF, 0xFF, 0xFF));
+
+    auto button = [this](const char *name, const char *pictureName, QRect geometry) {
+        auto *c = new zav::Canvas(this);
+        c->setObjectName(QLatin1String(name));
+        c->setBackdrop(pic(pictureName));
+        c->setGeometry(geometry);
+        c->setFocusPolicy(Qt::NoFocus);
+        c->setCursor(Qt::PointingHandCursor);
+        return c;
+    };
+    cvYes = button("cvYes", "pYesButton_th1", QRect(366, 13, 100, 76));
+    connect(cvYes, &zav::Canvas::mouseUp, this, [this](QPoint p) { cvYes_MouseUp(p.x(), p.y()); });
+    connect(cvYes, &zav::Canvas::mouseDown, this, [this](QPoint p) { cvYes_MouseDown(p.x(), p.y()); });
+    cvNo = button("cvNo", "pNoButton_th1", QRect(244, 13, 100, 76));
+    connect(cvNo, &zav::Canvas::mouseDown, this, [this](QPoint p) { cvNo_MouseDown(p.x(), p.y()); });
+    connect(cvNo, &zav::Canvas::mouseUp, this, [this](QPoint p) { cvNo_MouseUp(p.x(), p.y()); });
+
+    Rectangle1 = blackRectangle(this, "Rectangle1", QRect(-13, -2, 22, 104));
+    Rectangle2 = blackRectangle(this, "Rectangle2", QRect(487, -2, 22, 104));
+    Rectangle3 = blackRectangle(this, "Rectangle3", QRect(-13, 93, 520, 11));
+    Rectangle4 = blackRectangle(this, "Rectangle4", QRect(-13, -3, 520, 11));
+}
+
+void wReally::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawPixmap(0, 0, *pic("pReally_th1"));
+}
+
+void wReally::Event_Open()
+{
+    mAppearanceUpdate();
+    // Played whether or not the quiz's sounds are on.
+    platform::sound().play(QStringLiteral("sndReally"));
+}
+
+void wReally::mAppearanceUpdate()
+{
+    stReally->setFont(textFont(mGlobals.sTheFont, mGlobals.iTheFontSize + 6));
+}
+
+void wReally::Event_EnableMenuItems(zav::MenuBarBase &bar)
+{
+    for (const char *name : {"FileQuit", "FileClose", "FileOpen"}) {
+        if (QAction *a = bar.item(QLatin1String(name)))
+            a->setEnabled(false);
+    }
+}
+
+bool wReally::cvYes_MouseDown(int, int)
+{
+    cvYes->setBackdrop(pic("pYesButtondepressed_th1"));
+    return true;
+}
+
+bool wReally::cvNo_MouseDown(int, int)
+{
+    cvNo->setBackdrop(pic("pNoButtondepressed_th1"));
+    cvNo->repaint();
+    return true;
+}
+
+void wReally::cvYes_MouseUp(int, int)
+{
+    if (mAnswered)
+        return;
+    mAnswered = true;
+    mGlobals.bReallyQuit = true;
+    cvYes->setBackdrop(pic("pYesButton_th1"));
+    cvYes->repaint();
+    if (mGlobals.bSoundOn)
+        platform::sound().playToEnd(QStringLiteral("sndSelect"));
+    if (mGlobals.bQuit) {
+        platform::system().quit();
+        return;
+    }
+    if (mGlobals.bMainIsOpen) {
+        if (wMain *w = wMain::existing())
+            w->mCloseWindow();
+        mGlobals.bMainIsOpen = false;
+    }
+    if (!mGlobals.bSplashIsOpen)
+        wSplash::instance();
+    closeDialog();
+}
+
+void wReally::cvNo_MouseUp(int, int)
+{
+    if (mAnswered)
+        return;
+    mAnswered = true;
+    mGlobals.bReallyQuit = false;
+    cvNo->setBackdrop(pic("pNoButton_th1"));
+    cvNo->repaint();
+    if (mGlobals.bSoundOn)
+        platform::sound().playToEnd(QStringLiteral("sndSelect"));
+    closeDialog();
+}
+
+void wReally::reject()
+{
+    cvNo_MouseUp(0, 0);
+}
+
+void wReally::closeDialog()
+{
+    mClosingByProgram = true;
+    close();
+}
+
+void wReally::closeEvent(QCloseEvent *event)
+{
+    if (!mClosingByProgram) {
+        // No close box: a close from outside the program answers No.
+        event->ignore();
+        cvNo_MouseUp(0, 0);
+        return;
+    }
+    event->accept();
+    markClosed();
+}
+
+void QuizGlobals::mQuitRoutine()
+{
+    if (!bClean) {
+        wReally::instance()->show();
+    } else if (bQuit) {
+        platform::system().quit();
+    } else {
+        wSplash::instance();
+    }
+}

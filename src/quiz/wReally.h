@@ -1,0 +1,53 @@
+#pragma once
+// The confirm-end dialog: asked before an unfinished quiz is closed or quit.
+
+#include "common/menubar.h"
+#include "common/oneinstance.h"
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+namespace zav {
+class Canvas;
+}
+
+class wReally : public QDialog, public zav::MenuClient, public zav::OneInstance<wReally> {
+    Q_OBJECT
+public:
+    wReally();
+
+    QLabel *stReally = nullptr;
+    zav::Canvas *cvYes = nullptr;
+    zav::Canvas *cvNo = nullptr;
+    QFrame *Rectangle1 = nullptr;
+    QFrame *Rectangle2 = nullptr;
+    QFrame *Rectangle3 = nullptr;
+    QFrame *Rectangle4 = nullptr;
+
+    void Event_Open();
+    void Event_EnableMenuItems(zav::MenuBarBase &bar) override;
+    void mAppearanceUpdate();
+
+    void cvYes_MouseUp(int x, int y);
+    bool cvYes_MouseDown(int x, int y);
+    bool cvNo_MouseDown(int x, int y);
+    void cvNo_MouseUp(int x, int y);
+
+public slots:
+    // Esc answers No.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+    void closeDialog();
+
+    bool mAnswered = false; // a second click while the first one acts does nothing
+    bool mClosingByProgram = false;
+};
