@@ -28,6 +28,17 @@ public:
     void previousWord();
     void deleteWord();
 
+    // ---- Editor item helpers (editing.cpp) ----
+    // The editor stores at most this many items.
+    static constexpr qint32 kMaxEditorItems = 1000;
+    // "There are N words in this list." and its singular and empty forms.
+    static QString wordCountText(qint32 count);
+    // The order line for the item under the cursor.
+    QString orderText() const;
+    // Whether the OK command would be refused for a full list.
+    bool isListFull() const { return iWordNumber >= kMaxEditorItems; }
+    // ---- end of editor item helpers ----
+
     // Leaving the start window for the editor (listopen.cpp).
     void openWordList();
     void newWordList();

@@ -1,0 +1,160 @@
+// The "Create List" tab's handlers: store, move, delete, hear and the light.
+
+#include "wMain.h"
+
+#include "mGlobals.h"
+
+#include "common/pictures.h"
+#include "common/widgets.h"
+#include "platform/platform.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+using namespace zav::listfile;
+namespace platform = zav::platform;
+
+void wMain::pbOK_Action()
+{
+    const QString word = efWord->text().trimmed();
+    if (word.isEmpty())
+        return; // blanks alone are never stored
+    if (mGlobals.isListFull()) {
+        // Refused: the cursor and the typed texts stay where they are.
+        mGlobals.mAddWord();
+        return;
+    }
+    if (isNullData(word)) {
+        platform::dialogs().messageBox(
+            QStringLiteral("\"%1\" cannot be used as a word. Please type another word.").arg(word));
+        return;
+    }
+    if (efWordPron->text().isEmpty())
+        efWordPron->setText(efWord->text());
+    if (efWordDef->toPlainText().isEmpty())
+        efWordDef->setPlainText(kNullData);
+    mGlobals.mAddWord();
+    mGlobals.nextWord();
+    mUpdateMainDisplay();
+
+    int count = 0;
+    const int lastSlot = qMin(mGlobals.iTotalWords, kSlots - 1);
+    for (int k = 0; k <= lastSlot; ++k) {
+        if (mGlobals.sWord[size_t(k)].compare(word, Qt::CaseInsensitive) == 0)
+            ++count;
+    }
+    if (count > 1) {
+        platform::dialogs().messageBox(
+            QStringLiteral("The previously entered word, '%1', appears in this word list %2 times.")
+                .arg(word)
+                .arg(count));
+    }
+}
+
+static void lightTo(zav::Canvas *light, const QString &name)
+{
+    const QPixmap *pm = zav::picture(name);
+    if (light->backdrop() != pm)
+        light->setBackdrop(pm);
+}
+
+bool wMain::pbOK_MouseDown(qint32, qint32)
+{
+    lightTo(cvLight, QStringLiteral("pLightOn"));
+    return false;
+}
+
+bool wMain::pbOK_MouseUp(qint32, qint32)
+{
+    lightTo(cvLight, QStringLiteral("pLightOff"));
+    return false;
+}
+
+bool wMain::pbDelete_MouseDown(qint32, qint32)
+{
+    lightTo(cvLight, QStringLiteral("pLightOn"));
+    return false;
+}
+
+bool wMain::pbDelete_MouseUp(qint32, qint32)
+{
+    lightTo(cvLight, QStringLiteral("pLightOff"));
+    return false;
+}
+
+void wMain::pbPrev_Action()
+{
+    mGlobals.previousWord();
+    mUpdateMainDisplay();
+}
+
+void wMain::pbNext_Action()
+{
+    mGlobals.nextWord();
+    mUpdateMainDisplay();
+}
+
+void wMain::pbDelete_Action()
+{
+    mGlobals.deleteWord();
+    mUpdateMainDisplay();
+}
+
+void wMain::efWord_TextChange()
+{
+    mOKDeleteButtons();
+    mSpeakButton2();
+}
+
+void wMain::efWord_GotFocus()
+{
+    mSpeakButton2();
+}
+
+void wMain::efWordPron_TextChange()
+{
+    mOKDeleteButtons();
+    mSpeakButton();
+}
+
+void wMain::efWordPron_GotFocus()
+{
+    mSpeakButton();
+}
+
+void wMain::efWordDef_TextChange()
+{
+    mOKDeleteButtons();
+}
+
+bool wMain::efWordDef_KeyDown(const QString &key)
+{
+    if (key != QStringLiteral("\r"))
+        return false;
+    pbOK->click();
+    // Return stores the item; it never becomes part of a definition.
+    return true;
+}
+
+void wMain::bbSwap_Action()
+{
+    if (mGlobals.iTotalWords < 2) {
+        platform::dialogs().messageBox(QStringLiteral(
+            "At least two questions must be in the list in order to swap question order."));
+        return;
+    }
+    // The swap dialog is not available in this version.
+}
+
+void wMain::bbHear_Action()
+{
+    if (mGlobals.bSpeechOn)
+        platform::speech().speak(efWordPron->text());
+}
+
+void wMain::bbHear1_Action()
+{
+    if (mGlobals.bSpeechOn)
+        platform::speech().speak(efWord->text());
+}
