@@ -180,6 +180,14 @@ private:
             ++mSlot;
             return mSlot < kSlots;
         }
+        if (startsWith(line, "</wordlist")) {
+            listEnded = true;
+            return true;
+        }
+        // A tag on the file's last line has no value line: it sets nothing,
+        // rather than inventing an empty word.
+        if (mLines.atEnd())
+            return true;
         const size_t s = size_t(mSlot);
         if (startsWith(line, "<wordordr>")) {
             fileOrder[s] = leadingNumber(value());
@@ -189,8 +197,6 @@ private:
             mList.sWordPron[s] = value();
         } else if (startsWith(line, "<word_def>")) {
             mList.sWordDef[s] = definition();
-        } else if (startsWith(line, "</wordlist")) {
-            listEnded = true;
         } else if (startsWith(line, "<randword>")) {
             mList.bRandom = value().trimmed().compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
         } else if (startsWith(line, "<say_word>")) {
@@ -257,9 +263,11 @@ int renumber(ListGlobals &list, const BodyReader &body)
 ReadStatus parseListText(const QByteArray &bytes, ReadMode mode, ListGlobals &list)
 {
     LineReader lines(bytes);
+    // The editor forgives blanks around a plain header line too, which the
+    // unscrambling would otherwise take for scrambled text.
     auto header = [&] {
-        const QString l = decodeWord(lines.readLine());
-        return mode == ReadMode::Editor ? l.trimmed() : l;
+        const QString raw = lines.readLine();
+        return mode == ReadMode::Editor ? decodeWord(raw.trimmed()).trimmed() : decodeWord(raw);
     };
     if (QStringView(header()).left(14).compare(QLatin1String("<?xml version="), Qt::CaseInsensitive) != 0)
         return ReadStatus::BadHeader1;
