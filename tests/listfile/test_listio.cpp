@@ -1,0 +1,137 @@
+#include "disklimit.h"
+
+#include "listfile/listio.h"
+#include "platform/filecodes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/xattr.h>
+
+using namespace zav::listfile;
+
+namespace {
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+} // namespace
+
+class TestListIo : public QObject {
+    Q_OBJECT
+private slots:
+    void listNames_data();
+    void listNames();
+    void saveReplacesTheFileAndCarriesTheCodes();
+    void failedSaveLeavesTheOldFile_data();
+    void failedSaveLeavesTheOldFile();
+    void loadReportsWhatItCannotRead();
+};
+
+void TestListIo::listNames_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("no extension") << "/d/Words" << "/d/Words.spl";
+    QTest::newRow("capital extension kept") << "/d/Words.SPL" << "/d/Words.SPL";
+    QTest::newRow("already .spl") << "/d/Words.spl" << "/d/Words.spl";
+    QTest::newRow("name spl") << "/d/spl" << "/d/spl.spl";
+    QTest::newRow("other extension") << "/d/Words.txt" << "/d/Words.txt.spl";
+    QTest::newRow("folder name does not count") << "/d/lists.spl/Words" << "/d/lists.spl/Words.spl";
+    QTest::newRow("name ending in spl") << "/d/Wordsspl" << "/d/Wordsspl.spl";
+}
+
+void TestListIo::listNames()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, saved);
+    QCOMPARE(withListExtension(chosen), saved);
+}
+
+void TestListIo::saveReplacesTheFileAndCarriesTheCodes()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Words.spl");
+    writeBytes(path, "old contents that are longer than the new ones");
+    QString error;
+    QVERIFY(saveListFile(path, "new\n", &error));
+    QCOMPARE(contents(path), QByteArray("new\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Words.spl"});
+
+    const QByteArray probe = QFile::encodeName(dir.filePath("probe"));
+    writeBytes(dir.filePath("probe"), "x");
+    if (::setxattr(probe.constData(), "user.zav.probe", "1", 1, 0) != 0)
+        QSKIP("this file system holds no user extended attributes");
+    QCOMPARE(zav::platform::fileType(path), QStringLiteral("JSw8"));
+    QCOMPARE(zav::platform::fileCreator(path), QStringLiteral("JSw8"));
+}
+
+void TestListIo::failedSaveLeavesTheOldFile_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("disk full") << "full";
+    QTest::newRow("folder vanished") << "vanished";
+    QTest::newRow("parent is a file") << "file";
+    QTest::newRow("name is a folder") << "folder";
+}
+
+void TestListIo::failedSaveLeavesTheOldFile()
+{
+    QFETCH(QString, how);
+    QTemporaryDir dir;
+    QString path = dir.filePath("Words.spl");
+    const QByteArray old = "the old list\n";
+    writeBytes(path, old);
+    const QByteArray big(64 * 1024, 'x');
+    QString error;
+    bool saved = true;
+    if (how == "full") {
+        zav::testing::DiskLimit limit(1024);
+        saved = saveListFile(path, big, &error);
+    } else if (how == "vanished") {
+        QDir(dir.path()).mkdir("gone");
+        const QString gone = dir.filePath("gone");
+        QVERIFY(QDir(gone).removeRecursively());
+        saved = saveListFile(gone + "/Words.spl", big, &error);
+    } else if (how == "file") {
+        saved = saveListFile(path + "/Words.spl", big, &error);
+    } else {
+        QDir(dir.path()).mkdir("Folder.spl");
+        saved = saveListFile(dir.filePath("Folder.spl"), big, &error);
+        QVERIFY(QFileInfo(dir.filePath("Folder.spl")).isDir());
+    }
+    QVERIFY(!saved);
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(contents(path), old);
+    // No half-written temporary file is left behind.
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left, QStringList{"Words.spl"});
+}
+
+void TestListIo::loadReportsWhatItCannotRead()
+{
+    QTemporaryDir dir;
+    QByteArray bytes;
+    QString error;
+    QVERIFY(!loadListFile(dir.filePath("missing.spl"), &bytes, &error));
+    QVERIFY(!error.isEmpty());
+    error.clear();
+    QVERIFY(!loadListFile(dir.path(), &bytes, &error));
+    QVERIFY(!error.isEmpty());
+    writeBytes(dir.filePath("ok.spl"), "abc");
+    QVERIFY(loadListFile(dir.filePath("ok.spl"), &bytes, &error));
+    QCOMPARE(bytes, QByteArray("abc"));
+}
+
+QTEST_GUILESS_MAIN(TestListIo)
+#include "test_listio.moc"
