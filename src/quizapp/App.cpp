@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QRandomGenerator>
 
@@ -99,6 +100,15 @@ void App::Event_EnableMenuItems(zav::MenuBarBase &bar)
 
 void App::Event_OpenDocument(const QString &path)
 {
+    // A results window left open would be handed back unchanged at the end
+    // of the new quiz, showing the old score. Leave it as File > Close does
+    // (its close event still sees the old score, and the start window stays
+    // if the new file cannot be read).
+    if (wResults *w = wResults::existing())
+        w->_FileClose_Action();
+    if (wResults2 *w = wResults2::existing())
+        w->_FileClose_Action();
+
     mGlobals.fOutputFile = path;
     mGlobals.bStartByFileDrop = true;
     mGlobals.dclickedWordList();
@@ -119,11 +129,27 @@ bool App::_HelpZavQuilloryHelp_Action()
 
 void App::mQuit()
 {
-    if (wResults *w = wResults::existing())
-        w->mCloseForQuit();
-    if (wResults2 *w = wResults2::existing())
-        w->mCloseForQuit();
+    mCloseResultsWindows();
     zav::platform::system().quit();
+}
+
+void App::mCloseResultsWindows()
+{
+    if (wResults *w = wResults::existing())
+        w->mCloseWithoutStartWindow();
+    if (wResults2 *w = wResults2::existing())
+        w->mCloseWithoutStartWindow();
+}
+
+QStringList App::documentsFromArguments(const QStringList &arguments)
+{
+    QStringList documents;
+    for (const QString &arg : arguments) {
+        const QFileInfo info(arg);
+        if (info.isFile())
+            documents.append(info.absoluteFilePath());
+    }
+    return documents;
 }
 
 bool App::eventFilter(QObject *watched, QEvent *event)

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 namespace zav { class MenuBarBase; }
 
@@ -35,9 +36,13 @@ public:
     // close event runs once before the program ends.
     static void mQuit();
 
+    // The command-line arguments that name a file, as absolute paths.
+    static QStringList documentsFromArguments(const QStringList &arguments);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static void mCloseResultsWindows();
     static inline App *sInstance = nullptr;
 };

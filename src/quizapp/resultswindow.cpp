@@ -161,7 +161,7 @@ void ResultsWindow::mShowStartAndClose()
     close();
 }
 
-void ResultsWindow::mCloseForQuit()
+void ResultsWindow::mCloseWithoutStartWindow()
 {
     mLeaving = true;
     close();
@@ -189,6 +189,7 @@ void ResultsWindow::closeEvent(QCloseEvent *e)
 void ResultsWindow::Event_Close()
 {
     mSendScoreReport();
+    emit resultsClosed();
 }
 
 void ResultsWindow::mSendScoreReport() {}

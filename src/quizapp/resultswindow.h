@@ -42,9 +42,9 @@ public:
     void cvQuit_MouseUp();
     void cvPrint_MouseUp();
 
-    // Closes the window without bringing back the start window, because the
-    // program is about to end.
-    void mCloseForQuit();
+    // Closes the window without bringing back the start window: the program
+    // is about to end, or another quiz has already begun.
+    void mCloseWithoutStartWindow();
 
     // The score line for score answers right out of asked.
     static QString mScoreLine(qint32 score, qint32 asked);
@@ -58,6 +58,10 @@ public:
     QLabel *stYourName = nullptr;
     QTextEdit *efMissedWords = nullptr; // only in the window with words to study
     QTextEdit *efForPrint = nullptr;
+
+signals:
+    // The close event has run (once per window).
+    void resultsClosed();
 
 protected:
     explicit ResultsWindow(const Design &design);

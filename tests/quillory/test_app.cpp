@@ -1,0 +1,230 @@
+// Quillory's application object: start-up defaults, the system check, lists
+// handed over by the desktop or the command line, and the Help items.
+
+#include "test_app_support.h"
+
+#include "quiz/wMain.h"
+#include "quizapp/App.h"
+#include "quizapp/MenuBar1.h"
+#include "quizapp/wResults2.h"
+#include "quizapp/wSplash.h"
+#include "scriptedplatform.h"
+
+#include <QAction>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using zav::listfile::kNullData;
+
+class TestApp : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void startUpSetsTheDefaults();
+    void systemCheck_data();
+    void systemCheck();
+    void handedOverListGoesStraightIntoTheQuiz();
+    void handedOverListReplacesAnOpenResultsWindow();
+    void handedOverBadFileLeavesTheStartWindow();
+    void commandLineArgumentsThatNameFiles();
+    void helpItemsAreEnabledAndHandledByTheApplication();
+
+private:
+    zav::testing::ScriptedPlatform *mPlatform = nullptr;
+    App *mApp = nullptr;
+    QTemporaryDir mDir;
+};
+
+void TestApp::init()
+{
+    mPlatform = new zav::testing::ScriptedPlatform;
+    mApp = new App;
+}
+
+void TestApp::cleanup()
+{
+    apptest::closeAllWindows();
+    delete mApp;
+    mApp = nullptr;
+    delete mPlatform;
+    mPlatform = nullptr;
+}
+
+void TestApp::startUpSetsTheDefaults()
+{
+    // Leftovers of an earlier run of the globals must all be put back.
+    mGlobals.iAskWords = 7;
+    mGlobals.sListName = QStringLiteral("old.spl");
+    mGlobals.scvCheckMode = kCheckModeContinue;
+    mGlobals.iScore = 3;
+    mGlobals.iAsked = 4;
+    mGlobals.sMissed = QStringLiteral("cat\n");
+    mGlobals.bSoundOn = false;
+    mGlobals.bSpeechOn = false;
+    mGlobals.bRandom = true;
+    mGlobals.bGathmereActive = true;
+    mGlobals.sWord[0] = QStringLiteral("cat");
+    mGlobals.sWordDef[1250] = QStringLiteral("a pet");
+    mGlobals.bAlreadyAsked[5] = true;
+    mGlobals.sTheFont = QStringLiteral("Other");
+    mGlobals.iTheFontSize = 30;
+
+    QVERIFY(mApp->Event_Open());
+
+    QCOMPARE(mGlobals.sTheFont, QStringLiteral("Geneva"));
+    QCOMPARE(mGlobals.iTheFontSize, 12);
+    QCOMPARE(mGlobals.iAskWords, 1);
+    QCOMPARE(mGlobals.iTotalWords, 0);
+    QCOMPARE(mGlobals.sListName, kNullData);
+    QCOMPARE(mGlobals.scvCheckMode, kCheckModeOK);
+    QCOMPARE(mGlobals.iScore, 0);
+    QCOMPARE(mGlobals.iAsked, 0);
+    QCOMPARE(mGlobals.sMissed, QString());
+    QCOMPARE(mGlobals.iCurrentWord, 0);
+    QVERIFY(mGlobals.bSoundOn);
+    QVERIFY(mGlobals.bSpeechOn);
+    QVERIFY(!mGlobals.bRandom);
+    QVERIFY(!mGlobals.bTest);
+    QVERIFY(!mGlobals.bGathmereActive);
+    QVERIFY(!mGlobals.bReallyQuit);
+    for (int k : {0, 1, 625, 1250}) {
+        QCOMPARE(mGlobals.sWord[size_t(k)], kNullData);
+        QCOMPARE(mGlobals.sWordPron[size_t(k)], kNullData);
+        QCOMPARE(mGlobals.sWordDef[size_t(k)], kNullData);
+    }
+    QVERIFY(!mGlobals.bAlreadyAsked[5]);
+    QVERIFY(mPlatform->dialogs.messages.isEmpty());
+    QCOMPARE(mPlatform->system.quits, 0);
+}
+
+void TestApp::systemCheck_data()
+{
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("no answer (Linux)") << false << 0 << false;
+    QTest::newRow("10.3.9") << true << 0x1039 << true;
+    QTest::newRow("10.4.0") << true << 0x1040 << false;
+    QTest::newRow("10.6.8") << true << 0x1068 << false;
+    QTest::newRow("10.0.0") << true << 0x1000 << true;
+}
+
+void TestApp::systemCheck()
+{
+    QFETCH(bool, known);
+    QFETCH(int, version);
+    QFETCH(bool, refused);
+    mPlatform->system.versionKnown = known;
+    mPlatform->system.version = version;
+    mGlobals.sListName = QStringLiteral("untouched");
+
+    QCOMPARE(mApp->Event_Open(), !refused);
+
+    if (refused) {
+        QCOMPARE(mPlatform->dialogs.messages,
+                 QStringList{QStringLiteral(
+                     "This version of this program requires Mac OS X 10.4 or higher.  Please visit "
+                     "the program home page at https://zav.example.org/ for information about "
+                     "versions for other systems.")});
+        QCOMPARE(mPlatform->system.quits, 1);
+        // Nothing more of start-up runs once the program is told to quit.
+        QCOMPARE(mGlobals.sListName, QStringLiteral("untouched"));
+    } else {
+        QVERIFY(mPlatform->dialogs.messages.isEmpty());
+        QCOMPARE(mPlatform->system.quits, 0);
+        QCOMPARE(mGlobals.sListName, kNullData);
+    }
+}
+
+void TestApp::handedOverListGoesStraightIntoTheQuiz()
+{
+    const QString path = apptest::writeList(mDir.path(), QStringLiteral("pets.spl"),
+                                            {QStringLiteral("kitten"), QStringLiteral("puppy")});
+    QVERIFY(mApp->Event_Open());
+    wSplash::instance();
+    mGlobals.iScore = 5;
+    mGlobals.iAsked = 9;
+
+    mApp->Event_OpenDocument(path);
+
+    QCOMPARE(mGlobals.fOutputFile, path);
+    QCOMPARE(mGlobals.sListName, QStringLiteral("pets.spl"));
+    QVERIFY(wMain::exists());
+    QVERIFY(!wSplash::exists());
+    QVERIFY(!mGlobals.bSplashIsOpen);
+    QCOMPARE(mGlobals.iScore, 0);
+    QCOMPARE(mGlobals.iAsked, 0);
+    QCOMPARE(mPlatform->speech.spoken.value(0), QStringLiteral("kitten"));
+    QCOMPARE(mPlatform->dialogs.unexpected, 0);
+    QVERIFY(mPlatform->dialogs.messages.isEmpty());
+}
+
+void TestApp::handedOverListReplacesAnOpenResultsWindow()
+{
+    const QString path = apptest::writeList(mDir.path(), QStringLiteral("pets.spl"),
+                                            {QStringLiteral("kitten"), QStringLiteral("puppy")});
+    QVERIFY(mApp->Event_Open());
+    mGlobals.sListName = QStringLiteral("old.spl");
+    mGlobals.iScore = 1;
+    mGlobals.iAsked = 3;
+    mGlobals.sMissed = QStringLiteral("a\nb\n");
+    wResults2 *old = wResults2::instance();
+    QSignalSpy closed(old, &ResultsWindow::resultsClosed);
+    qint32 scoreSeenOnClose = -1;
+    connect(old, &ResultsWindow::resultsClosed, this, [&] { scoreSeenOnClose = mGlobals.iScore; });
+
+    mApp->Event_OpenDocument(path);
+
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(scoreSeenOnClose, 1); // closed before the new list reset the score
+    QVERIFY(!wResults2::exists());
+    QVERIFY(wMain::exists());
+    QVERIFY(!wSplash::exists());
+}
+
+void TestApp::handedOverBadFileLeavesTheStartWindow()
+{
+    QFile bad(QDir(mDir.path()).filePath(QStringLiteral("notes.spl")));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("just some notes\n");
+    bad.close();
+    QVERIFY(mApp->Event_Open());
+    wSplash::instance();
+
+    mApp->Event_OpenDocument(bad.fileName());
+
+    QCOMPARE(mPlatform->dialogs.messages, QStringList{QStringLiteral("Incorrect File Type [1]")});
+    QVERIFY(wSplash::exists());
+    QVERIFY(!wMain::exists());
+}
+
+void TestApp::commandLineArgumentsThatNameFiles()
+{
+    const QString list = apptest::writeList(mDir.path(), QStringLiteral("a list.spl"),
+                                            {QStringLiteral("kitten")});
+    const QString relative = QDir::current().relativeFilePath(list);
+    const QStringList args{relative, QStringLiteral("--no-such-option"), mDir.path(),
+                           QDir(mDir.path()).filePath(QStringLiteral("missing.spl")),
+                           QStringLiteral("; rm -rf x")};
+    QCOMPARE(App::documentsFromArguments(args), QStringList{list});
+}
+
+void TestApp::helpItemsAreEnabledAndHandledByTheApplication()
+{
+    MenuBar1 *bar = MenuBar1::instance();
+    for (const char *name : {"HelpAbout", "HelpZavQuilloryHelp"})
+        bar->item(QLatin1String(name))->setEnabled(false);
+    wSplash::instance();
+    bar->updateEnabling();
+    QVERIFY(bar->item(QStringLiteral("HelpAbout"))->isEnabled());
+    QVERIFY(bar->item(QStringLiteral("HelpZavQuilloryHelp"))->isEnabled());
+    QVERIFY(bar->appHandler);
+    QCOMPARE(bar->appHandler(QStringLiteral("HelpAbout")), false);
+    QCOMPARE(bar->appHandler(QStringLiteral("HelpZavQuilloryHelp")), false);
+    QCOMPARE(mPlatform->system.quits, 0);
+}
+
+QTEST_MAIN(TestApp)
+#include "test_app.moc"
