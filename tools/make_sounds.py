@@ -6,6 +6,7 @@ mono, 16-bit, 22050 Hz and fully deterministic, so running the script again
 rewrites byte-identical files. Standard library only.
 
     python3 tools/make_sounds.py [output-folder]
+    python3 tools/make_sounds.py --check [folder]   # verify the shipped files
 """
 
 import math
@@ -150,27 +151,87 @@ SOUNDS = {
     "chime": make_chime,
 }
 
+# name: (shortest, longest) playing time in seconds the quiz is paced for
+LENGTHS = {
+    "sndSelect": (0.05, 0.12),
+    "sndCorrect": (0.3, 0.5),
+    "sndIncorrect": (0.35, 0.55),
+    "sndReally": (0.2, 0.4),
+    "chime": (1.0, 1.5),
+}
+
+
+def encode(samples):
+    return b"".join(struct.pack("<h", max(-32767, min(32767, int(round(v * 32767)))))
+                    for v in samples)
+
 
 def write_wav(path, samples):
-    frames = b"".join(struct.pack("<h", max(-32767, min(32767, int(round(v * 32767)))))
-                      for v in samples)
     with wave.open(path, "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
         w.setframerate(RATE)
-        w.writeframes(frames)
+        w.writeframes(encode(samples))
+
+
+def check_wav(path, name):
+    """Problems with one shipped sound, as a list of messages (empty = fine)."""
+    problems = []
+    try:
+        w = wave.open(path, "rb")
+    except (OSError, wave.Error) as e:
+        return ["cannot read: %s" % e]
+    with w:
+        fmt = (w.getnchannels(), w.getsampwidth(), w.getframerate())
+        frames = w.readframes(w.getnframes())
+    if fmt != (1, 2, RATE):
+        problems.append("format %r, expected mono 16-bit %d Hz" % (fmt, RATE))
+        return problems
+    samples = struct.unpack("<%dh" % (len(frames) // 2), frames)
+    low, high = LENGTHS[name]
+    seconds = len(samples) / RATE
+    if not low <= seconds <= high:
+        problems.append("lasts %.3f s, expected %.2f to %.2f s" % (seconds, low, high))
+    top = max(abs(v) for v in samples) if samples else 0
+    if not 0.25 * 32767 <= top <= PEAK * 32767 + 1:
+        problems.append("peak %d out of range" % top)
+    # both ends must start and stop at rest, or the speaker clicks
+    if samples and (abs(samples[0]) > 64 or abs(samples[-1]) > 64):
+        problems.append("does not start and end in silence")
+    if frames != encode(SOUNDS[name]()):
+        problems.append("differs from what this script makes; run it again")
+    return problems
+
+
+def check(folder):
+    failed = 0
+    for name in SOUNDS:
+        path = os.path.join(folder, name + ".wav")
+        problems = check_wav(path, name) if os.path.exists(path) else ["missing"]
+        for p in problems:
+            print("%s: %s" % (path, p))
+        failed += bool(problems)
+    print("%d of %d sounds fine" % (len(SOUNDS) - failed, len(SOUNDS)))
+    return 1 if failed else 0
 
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     default = os.path.join(here, os.pardir, "resources", "quillory", "sounds")
-    folder = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else default)
+    args = sys.argv[1:]
+    checking = bool(args) and args[0] == "--check"
+    if checking:
+        args = args[1:]
+    folder = os.path.normpath(args[0] if args else default)
+    if checking:
+        return check(folder)
     os.makedirs(folder, exist_ok=True)
     for name, make in SOUNDS.items():
         path = os.path.join(folder, name + ".wav")
         write_wav(path, make())
         print(path)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
