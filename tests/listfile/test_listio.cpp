@@ -80,6 +80,7 @@ void TestListIo::failedSaveLeavesTheOldFile_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("disk full") << "full";
+    QTest::newRow("disk full, small write") << "full, small write";
     QTest::newRow("folder vanished") << "vanished";
     QTest::newRow("parent is a file") << "file";
     QTest::newRow("name is a folder") << "folder";
@@ -98,6 +99,10 @@ void TestListIo::failedSaveLeavesTheOldFile()
     if (how == "full") {
         zav::testing::DiskLimit limit(1024);
         saved = saveListFile(path, big, &error);
+    } else if (how == "full, small write") {
+        // Smaller than the write buffer: only the final flush finds the disk full.
+        zav::testing::DiskLimit limit(100);
+        saved = saveListFile(path, QByteArray(700, 'x'), &error);
     } else if (how == "vanished") {
         QDir(dir.path()).mkdir("gone");
         const QString gone = dir.filePath("gone");

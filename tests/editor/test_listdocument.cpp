@@ -1,0 +1,346 @@
+// Tessik's saving and opening of a list through mGlobals, with the dialogs
+// answered by the test.
+
+#include "../listfile/disklimit.h"
+#include "../listfile/listtext.h"
+
+#include "editor/mGlobals.h"
+#include "scriptedplatform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace zav::listfile;
+using namespace zav::testing;
+
+namespace {
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    f.write(bytes);
+}
+
+// The editor's list of three items, as its store command leaves it.
+void fillThreeItems()
+{
+    putItem(mGlobals, 0, 1, "cat", "kat", "A small pet");
+    putItem(mGlobals, 1, 2, "dog", "dog");
+    putItem(mGlobals, 2, 3, "owl", "owl");
+    mGlobals.iTotalWords = 3;
+    mGlobals.iCurrentWord = 4;
+    mGlobals.iWordNumber = 3;
+    mGlobals.bClean = false;
+}
+
+QStringList threeItemLines(int ask, bool random = true)
+{
+    Settings s;
+    s.random = random;
+    s.total = 3;
+    s.ask = ask;
+    return headLines(s) + itemLines("1", "cat", "kat", "A small pet") + itemLines("2", "dog", "dog", kNullData)
+           + itemLines("3", "owl", "owl", kNullData) + QStringList{"</wordlist>"};
+}
+} // namespace
+
+class TestListDocument : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void saveAsWritesTheListAndNamesIt_data();
+    void saveAsWritesTheListAndNamesIt();
+    void saveWritesTheKnownFileWithAFinalEmptyLine();
+    void cancelledSaveAsKeepsThePreviousFile();
+    void saveWithoutAFileAsksForOne();
+    void failedSaveIsToldAndLeavesTheListUnsaved_data();
+    void failedSaveIsToldAndLeavesTheListUnsaved();
+    void openReadsTheListAndPlacesTheEditorAfterIt_data();
+    void openReadsTheListAndPlacesTheEditorAfterIt();
+    void cancelledOpenLeavesTheListAlone();
+    void refusedFileIsNotAnOpenedList_data();
+    void refusedFileIsNotAnOpenedList();
+
+private:
+    std::unique_ptr<ScriptedPlatform> mPlatform;
+    std::unique_ptr<QTemporaryDir> mDir;
+};
+
+void TestListDocument::init()
+{
+    mPlatform = std::make_unique<ScriptedPlatform>();
+    mDir = std::make_unique<QTemporaryDir>();
+    mGlobals.resetSlots();
+    static_cast<ListGlobals &>(mGlobals) = ListGlobals{};
+    mGlobals.resetSlots();
+    mGlobals.iWordNumber = 0;
+    mGlobals.iCurrentWord = 1;
+    mGlobals.bUseAll = true;
+    mGlobals.bMainIsOpen = false;
+}
+
+void TestListDocument::cleanup()
+{
+    QCOMPARE(mPlatform->dialogs.unexpected, 0);
+    mPlatform.reset();
+    mDir.reset();
+}
+
+void TestListDocument::saveAsWritesTheListAndNamesIt_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("editorOpen");
+    QTest::newRow("no extension") << "Words" << "Words.spl" << false;
+    QTest::newRow("capital extension kept") << "Words.SPL" << "Words.SPL" << false;
+    QTest::newRow("name spl") << "spl" << "spl.spl" << true;
+    QTest::newRow("other extension") << "Words.txt" << "Words.txt.spl" << true;
+}
+
+void TestListDocument::saveAsWritesTheListAndNamesIt()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, name);
+    QFETCH(bool, editorOpen);
+    fillThreeItems();
+    mGlobals.bMainIsOpen = editorOpen;
+    // A file already under the chosen name is not touched by saving under
+    // the final name.
+    writeBytes(mDir->filePath(chosen), "someone else's file");
+    QSignalSpy named(&mGlobals, &EditorGlobals::listNameChanged);
+
+    mPlatform->dialogs.saveAnswers.enqueue(mDir->filePath(chosen));
+    QVERIFY(mGlobals.writeFileAs());
+
+    const QString path = mDir->filePath(name);
+    QCOMPARE(contents(path), fileBytes(threeItemLines(3)));
+    QCOMPARE(mGlobals.sListName, name);
+    QCOMPARE(mGlobals.fOutputFile, path);
+    QVERIFY(mGlobals.bClean);
+    QCOMPARE(mGlobals.iAskWords, 3);
+    QCOMPARE(named.count(), editorOpen ? 1 : 0);
+    QCOMPARE(mPlatform->dialogs.saveFilters, QStringList{"Zav Quillory 1.x Files (*.spl)"});
+    QVERIFY(mPlatform->dialogs.messages.isEmpty());
+    if (chosen != name)
+        QCOMPARE(contents(mDir->filePath(chosen)), QByteArray("someone else's file"));
+}
+
+void TestListDocument::saveWritesTheKnownFileWithAFinalEmptyLine()
+{
+    fillThreeItems();
+    mGlobals.iAskWords = 2;
+    const QString path = mDir->filePath("Words.spl");
+    writeBytes(path, "the old version");
+    mGlobals.fOutputFile = path;
+    mGlobals.sListName = "Words.spl";
+
+    QVERIFY(mGlobals.writeFile());
+    QByteArray expected = fileBytes(threeItemLines(2)) + "\n";
+    QCOMPARE(contents(path), expected);
+    QVERIFY(mGlobals.bClean);
+    QVERIFY(mPlatform->dialogs.saveFilters.isEmpty());
+
+    // Save and Save As of the same list differ only in that last line.
+    mPlatform->dialogs.saveAnswers.enqueue(mDir->filePath("Copy.spl"));
+    QVERIFY(mGlobals.writeFileAs());
+    expected.chop(1);
+    QCOMPARE(contents(mDir->filePath("Copy.spl")), expected);
+}
+
+void TestListDocument::cancelledSaveAsKeepsThePreviousFile()
+{
+    fillThreeItems();
+    const QString path = mDir->filePath("Words.spl");
+    mGlobals.fOutputFile = path;
+    mGlobals.sListName = "Words.spl";
+    mGlobals.bMainIsOpen = true;
+    QSignalSpy named(&mGlobals, &EditorGlobals::listNameChanged);
+
+    mPlatform->dialogs.saveAnswers.enqueue(QString());
+    QVERIFY(!mGlobals.writeFileAs());
+    QCOMPARE(mGlobals.fOutputFile, path);
+    QCOMPARE(mGlobals.sListName, QStringLiteral("Words.spl"));
+    QVERIFY(!mGlobals.bClean);
+    QCOMPARE(mGlobals.iAskWords, 3); // the count set while building stands
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(named.count(), 0);
+
+    // The next Save still goes to the list's file.
+    QVERIFY(mGlobals.writeFile());
+    QVERIFY(QFile::exists(path));
+}
+
+void TestListDocument::saveWithoutAFileAsksForOne()
+{
+    fillThreeItems();
+    mGlobals.sListName = "Words.spl"; // named, but its file was never chosen
+    mPlatform->dialogs.saveAnswers.enqueue(QString());
+    QVERIFY(!mGlobals.writeFile());
+    QCOMPARE(mPlatform->dialogs.saveFilters.size(), 1);
+    QVERIFY(!mGlobals.bClean);
+
+    mPlatform->dialogs.saveAnswers.enqueue(mDir->filePath("Chosen"));
+    QVERIFY(mGlobals.writeFile());
+    QCOMPARE(mGlobals.sListName, QStringLiteral("Chosen.spl"));
+    QCOMPARE(contents(mDir->filePath("Chosen.spl")), fileBytes(threeItemLines(3)));
+}
+
+void TestListDocument::failedSaveIsToldAndLeavesTheListUnsaved_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("disk full") << "full";
+    QTest::newRow("folder vanished") << "vanished";
+    QTest::newRow("parent is a file") << "file";
+}
+
+void TestListDocument::failedSaveIsToldAndLeavesTheListUnsaved()
+{
+    QFETCH(QString, how);
+    fillThreeItems();
+    const QString old = mDir->filePath("Old.spl");
+    writeBytes(old, "the old list");
+    mGlobals.fOutputFile = old;
+    mGlobals.sListName = "Old.spl";
+    mGlobals.bMainIsOpen = true;
+    QSignalSpy named(&mGlobals, &EditorGlobals::listNameChanged);
+
+    bool saved = true;
+    if (how == "full") {
+        DiskLimit limit(100);
+        saved = mGlobals.writeFile();
+    } else if (how == "vanished") {
+        QDir(mDir->path()).mkdir("gone");
+        mPlatform->dialogs.saveAnswers.enqueue(mDir->filePath("gone/New"));
+        QVERIFY(QDir(mDir->filePath("gone")).removeRecursively());
+        saved = mGlobals.writeFileAs();
+    } else {
+        mPlatform->dialogs.saveAnswers.enqueue(old + "/New");
+        saved = mGlobals.writeFileAs();
+    }
+    QVERIFY(!saved);
+    QCOMPARE(mPlatform->dialogs.messages.size(), 1);
+    QVERIFY2(mPlatform->dialogs.messages[0].startsWith("The list could not be saved as \""),
+             qPrintable(mPlatform->dialogs.messages[0]));
+    QVERIFY(!mGlobals.bClean);
+    QCOMPARE(mGlobals.sListName, QStringLiteral("Old.spl"));
+    QCOMPARE(mGlobals.fOutputFile, old);
+    QCOMPARE(contents(old), QByteArray("the old list"));
+    QCOMPARE(named.count(), 0);
+}
+
+void TestListDocument::openReadsTheListAndPlacesTheEditorAfterIt_data()
+{
+    QTest::addColumn<int>("ask");
+    QTest::addColumn<bool>("useAll");
+    QTest::newRow("asks fewer: use only") << 2 << false;
+    QTest::newRow("asks all") << 3 << true;
+}
+
+void TestListDocument::openReadsTheListAndPlacesTheEditorAfterIt()
+{
+    QFETCH(int, ask);
+    QFETCH(bool, useAll);
+    const QString path = mDir->filePath("Animals.spl");
+    // Stored in reverse: the reader re-sorts by order number.
+    Settings s;
+    s.random = false;
+    s.total = 3;
+    s.ask = ask;
+    writeBytes(path, fileBytes(headLines(s) + itemLines("3", "owl", "owl", kNullData)
+                               + itemLines("2", "dog", "dog", kNullData)
+                               + itemLines("1", "cat", "kat", "A small pet") + QStringList{"</wordlist>"}));
+    mPlatform->dialogs.openAnswers.enqueue(path);
+    mGlobals.bClean = false;
+
+    mGlobals.readFile();
+    QVERIFY(mPlatform->dialogs.messages.isEmpty());
+    QCOMPARE(mPlatform->dialogs.openFilters, QStringList{"Zav Quillory 1.x Files (*.spl)"});
+    QCOMPARE(mGlobals.sListName, QStringLiteral("Animals.spl"));
+    QCOMPARE(mGlobals.fOutputFile, path);
+    QCOMPARE(mGlobals.iTotalWords, 3);
+    QCOMPARE(mGlobals.iAskWords, ask);
+    QCOMPARE(mGlobals.bUseAll, useAll);
+    QVERIFY(!mGlobals.bRandom);
+    QCOMPARE(mGlobals.iCurrentWord, 4);
+    QCOMPARE(mGlobals.iWordNumber, 3);
+    QVERIFY(mGlobals.bClean);
+    QCOMPARE(mGlobals.sWord[0], QStringLiteral("cat"));
+    QCOMPARE(mGlobals.sWordDef[0], QStringLiteral("A small pet"));
+    QCOMPARE(mGlobals.sWord[2], QStringLiteral("owl"));
+    QCOMPARE(mGlobals.iWordOrder[2], 3);
+
+    // Saved again, the list comes out in order.
+    QVERIFY(mGlobals.writeFile());
+    QCOMPARE(contents(path), fileBytes(threeItemLines(ask, false)) + "\n");
+}
+
+void TestListDocument::cancelledOpenLeavesTheListAlone()
+{
+    mGlobals.fOutputFile = mDir->filePath("Earlier.spl");
+    mPlatform->dialogs.openAnswers.enqueue(QString());
+    mGlobals.readFile();
+    QCOMPARE(mGlobals.fOutputFile, QString());
+    QCOMPARE(mGlobals.sListName, kNullData);
+    QCOMPARE(mGlobals.iCurrentWord, 1);
+    QVERIFY(mPlatform->dialogs.messages.isEmpty());
+}
+
+void TestListDocument::refusedFileIsNotAnOpenedList_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // empty: no such file
+    QTest::addColumn<QString>("message");
+    QTest::newRow("first header line") << QByteArray("plain text\n<wordlist>\n") << "Incorrect File Type [1]";
+    QTest::newRow("second header line") << QByteArray("<?xml version=\"1.0\"?>\nsomething\n")
+                                        << "Incorrect File Type [2]";
+    QStringList many{kHeader, "<wordlist>"};
+    for (int k = 1; k <= 1300; ++k)
+        many += itemLines(QString::number(k), "w", "w", kNullData);
+    QTest::newRow("too many words") << fileBytes(many)
+                                    << "This list holds more than 1250 words, more than can be opened.";
+    QTest::newRow("missing file") << QByteArray() << "The list \"Refused.spl\" could not be opened.";
+}
+
+void TestListDocument::refusedFileIsNotAnOpenedList()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    const QString path = mDir->filePath("Refused.spl");
+    if (!bytes.isEmpty())
+        writeBytes(path, bytes);
+    mPlatform->dialogs.openAnswers.enqueue(path);
+    mGlobals.readFile();
+
+    QCOMPARE(mPlatform->dialogs.messages.size(), 1);
+    QVERIFY2(mPlatform->dialogs.messages[0].startsWith(message), qPrintable(mPlatform->dialogs.messages[0]));
+    QCOMPARE(mGlobals.sListName, kNullData);
+    QCOMPARE(mGlobals.fOutputFile, QString());
+    QCOMPARE(mGlobals.iTotalWords, 0);
+    QVERIFY(!mGlobals.isFilled(0));
+    QCOMPARE(mGlobals.iCurrentWord, 1);
+
+    // A later Save cannot write over the refused file.
+    putItem(mGlobals, 0, 1, "new", "new");
+    mGlobals.iTotalWords = 1;
+    mPlatform->dialogs.saveAnswers.enqueue(QString());
+    QVERIFY(!mGlobals.writeFile());
+    QCOMPARE(mPlatform->dialogs.saveFilters.size(), 1);
+    if (!bytes.isEmpty())
+        QCOMPARE(contents(path), bytes);
+}
+
+QTEST_MAIN(TestListDocument)
+#include "test_listdocument.moc"
