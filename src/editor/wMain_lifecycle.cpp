@@ -3,9 +3,11 @@
 #include "wMain.h"
 
 #include "mGlobals.h"
+#include "wSave.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QLabel>
 
 void wMain::Event_Open()
 {
@@ -15,11 +17,32 @@ void wMain::Event_Open()
     mGlobals.bClean = true;
     mGlobals.bQuit = false;
     setWindowTitle(QStringLiteral("Tessik v1.8"));
+    if (stWord)
+        stWord->setText(QStringLiteral("Word %1").arg(mGlobals.iCurrentWord));
+    mAppearanceUpdate();
+    iOwlAnim = 0;
 }
 
 void wMain::Event_Close()
 {
     mGlobals.bMainIsOpen = false;
+    // The list is clean by now (closeEvent asked first), so this quits or
+    // brings back the start window.
+    mGlobals.mQuitRoutine();
+}
+
+void wMain::closeEvent(QCloseEvent *e)
+{
+    if (!mGlobals.bClean) {
+        // Asked while the editor is still open, so that a save that does not
+        // happen leaves the list on screen. The answer closes the editor.
+        e->ignore();
+        wSave::instance();
+        return;
+    }
+    e->accept();
+    markClosed();
+    Event_Close();
 }
 
 void wMain::Event_EnableMenuItems(zav::MenuBarBase &menus)
@@ -38,13 +61,60 @@ void wMain::Event_EnableMenuItems(zav::MenuBarBase &menus)
 
 bool wMain::menuHandler(const QString &item)
 {
-    Q_UNUSED(item);
+    if (item == QLatin1String("FileSave"))
+        return _FileSave_Action();
+    if (item == QLatin1String("FileSaveAs"))
+        return _FileSaveAs_Action();
+    if (item == QLatin1String("FileClose"))
+        return _FileClose_Action();
+    if (item == QLatin1String("FileNew"))
+        return _FileNew_Action();
+    if (item == QLatin1String("FileOpen"))
+        return _FileOpen_Action();
+    if (item == QLatin1String("FileQuit"))
+        return _FileQuit_Action();
     return false;
 }
 
-void wMain::closeEvent(QCloseEvent *e)
+bool wMain::_FileSave_Action()
 {
-    e->accept();
-    markClosed();
-    Event_Close();
+    if (zav::listfile::isNullData(mGlobals.sListName))
+        mGlobals.writeFileAs();
+    else
+        mGlobals.writeFile();
+    return false;
+}
+
+bool wMain::_FileSaveAs_Action()
+{
+    if (!zav::listfile::isNullData(mGlobals.sListName))
+        mGlobals.writeFileAs();
+    return false;
+}
+
+bool wMain::_FileClose_Action()
+{
+    // The close asks about unsaved changes itself, once.
+    close();
+    return false;
+}
+
+bool wMain::_FileNew_Action()
+{
+    return false;
+}
+
+bool wMain::_FileOpen_Action()
+{
+    return false;
+}
+
+bool wMain::_FileQuit_Action()
+{
+    mGlobals.bQuit = true;
+    if (mGlobals.bMainIsOpen)
+        close();
+    else
+        mGlobals.mQuitRoutine();
+    return true;
 }

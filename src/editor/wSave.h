@@ -1,14 +1,48 @@
 #pragma once
-// "Save Changes?": asked before unsaved changes would be lost.
+// "Save Changes?": asked before unsaved changes would be lost, while the
+// editor (if open) is still on screen. "Yes" saves and "No" drops the
+// changes; either then finishes the close or quit that asked, as
+// mGlobals.bQuit tells. A save that does not happen ends nothing: the list
+// stays as it was, unsaved, and the close or quit is called off.
 
 #include "common/menubar.h"
 #include "common/oneinstance.h"
 
 #include <QDialog>
 
+class QFrame;
+class QLabel;
+class QPushButton;
+
 class wSave : public QDialog, public zav::MenuClient, public zav::OneInstance<wSave> {
     Q_OBJECT
 public:
     wSave();
     void Event_Open();
+    void Event_EnableMenuItems(zav::MenuBarBase &menus) override;
+    bool menuHandler(const QString &item) override;
+
+    void pbSave_Action();
+    void pbCancel_Action();
+    void mAppearanceUpdate();
+
+    QLabel *stSaveChanges = nullptr;
+    QPushButton *pbSave = nullptr;
+    QPushButton *pbCancel = nullptr;
+    QFrame *Rectangle1 = nullptr;
+
+public slots:
+    // Escape does not answer the question.
+    void reject() override {}
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void Layout();
+    void CreateControls();
+    // Closes the dialog, then lets the close or quit go on.
+    void mFinish();
+    void mCloseAnswered();
+    bool mAnswered = false;
 };

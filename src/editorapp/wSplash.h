@@ -1,14 +1,49 @@
 #pragma once
-// Tessik's start window: "Open Existing List" or "Create New List".
+// Tessik's start window: "Open Existing List" or "Create New List". Each time
+// it opens it empties the list in memory; closing it with no editor open ends
+// the program.
 
 #include "common/menubar.h"
 #include "common/oneinstance.h"
 
 #include <QMainWindow>
 
+class QLabel;
+class QPushButton;
+
 class wSplash : public QMainWindow, public zav::MenuClient, public zav::OneInstance<wSplash> {
     Q_OBJECT
 public:
     wSplash();
     void Event_Open();
+    void Event_Close();
+    void Event_EnableMenuItems(zav::MenuBarBase &menus) override;
+    bool menuHandler(const QString &item) override;
+
+    void PushButton1_Action();
+    void PushButton2_Action();
+    bool _FileOpen_Action();
+    bool _FileNew_Action();
+    bool _FileClose_Action();
+    bool _FileQuit_Action();
+    void mAppearanceUpdate();
+
+    // Closes the window for the editor that has just opened. The window has
+    // no close box: any other request to close it is refused, as its
+    // File > Close does nothing.
+    void mCloseForEditor();
+
+    QLabel *StaticText1 = nullptr;
+    QPushButton *PushButton1 = nullptr;
+    QPushButton *PushButton2 = nullptr;
+    QLabel *stCopyright = nullptr;
+    QLabel *stVersion = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void Layout();
+    void CreateControls();
+    bool mLeaving = false;
 };

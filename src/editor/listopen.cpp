@@ -1,0 +1,67 @@
+// The ways from the start window into the editor, and the decision that ends
+// work on a list.
+
+#include "mGlobals.h"
+
+#include "wMain.h"
+#include "wSave.h"
+#include "editorapp/wSplash.h"
+
+#include "platform/platform.h"
+
+namespace {
+void resetForNewList(EditorGlobals &g)
+{
+    g.iCurrentWord = 1;
+    g.iTotalWords = 0;
+    g.iWordNumber = 0;
+    g.bClean = true;
+    g.resetSlots();
+    g.sListName = zav::listfile::kNullData;
+}
+
+// The editor is shown before the start window closes: closing the start
+// window with no editor open would end the program.
+void showEditorInsteadOfStart()
+{
+    wMain *editor = wMain::instance();
+    editor->raise();
+    editor->activateWindow();
+    if (wSplash *splash = wSplash::existing())
+        splash->mCloseForEditor();
+}
+} // namespace
+
+void EditorGlobals::openWordList()
+{
+    resetForNewList(*this);
+    readFile();
+    // A cancelled dialog, or a file that was refused or could not be read,
+    // leaves the list unnamed: the start window stays.
+    if (zav::listfile::isNullData(sListName))
+        return;
+    showEditorInsteadOfStart();
+    if (bMainIsOpen)
+        wMain::instance()->mUpdateMainDisplay();
+}
+
+void EditorGlobals::newWordList()
+{
+    resetForNewList(*this);
+    showEditorInsteadOfStart();
+}
+
+void EditorGlobals::mQuitRoutine()
+{
+    if (!bClean) {
+        wSave::instance();
+        return;
+    }
+    if (bQuit) {
+        zav::platform::system().quit();
+        return;
+    }
+    wSplash *splash = wSplash::instance();
+    splash->raise();
+    splash->activateWindow();
+}

@@ -1,0 +1,154 @@
+#include "wSave.h"
+
+#include "mGlobals.h"
+#include "wMain.h"
+#include "editorapp/wSplash.h"
+
+#include "platform/platform.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+wSave::wSave()
+{
+    Layout();
+    CreateControls();
+}
+
+void wSave::Layout()
+{
+    setObjectName(QStringLiteral("wSave"));
+    setWindowTitle(QStringLiteral("Save Changes?"));
+    setFixedSize(447, 88);
+}
+
+void wSave::CreateControls()
+{
+    Rectangle1 = new QFrame(this);
+    Rectangle1->setObjectName(QStringLiteral("Rectangle1"));
+    Rectangle1->setGeometry(-15, -6, 28, 100);
+    Rectangle1->setStyleSheet(QStringLiteral("background: #FF0000; border: 1px solid black;"));
+
+    stSaveChanges = new QLabel(
+        QStringLiteral("Would you like to save the most recent changes to this list?"), this);
+    stSaveChanges->setObjectName(QStringLiteral("stSaveChanges"));
+    // Kept inside the window so the text wraps where it can be read.
+    stSaveChanges->setGeometry(20, 20, 447 - 20 - 10, 31);
+    stSaveChanges->setWordWrap(true);
+    stSaveChanges->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    pbSave = new QPushButton(QStringLiteral("Yes"), this);
+    pbSave->setObjectName(QStringLiteral("pbSave"));
+    pbSave->setGeometry(347, 48, 80, 20);
+    pbCancel = new QPushButton(QStringLiteral("No"), this);
+    pbCancel->setObjectName(QStringLiteral("pbCancel"));
+    pbCancel->setGeometry(249, 48, 80, 20);
+    // Only a click answers: neither Return nor Escape does.
+    for (QPushButton *b : {pbSave, pbCancel}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    setTabOrder(pbSave, pbCancel);
+
+    connect(pbSave, &QPushButton::clicked, this, &wSave::pbSave_Action);
+    connect(pbCancel, &QPushButton::clicked, this, &wSave::pbCancel_Action);
+}
+
+void wSave::Event_Open()
+{
+    mAppearanceUpdate();
+}
+
+void wSave::mAppearanceUpdate()
+{
+    for (QPushButton *b : {pbCancel, pbSave}) {
+        QFont f(mGlobals.sTheFont);
+        f.setPixelSize(mGlobals.iTheFontSize);
+        b->setFont(f);
+    }
+    QFont big(mGlobals.sTheFont);
+    big.setPixelSize(mGlobals.iTheFontSize + 2);
+    stSaveChanges->setFont(big);
+    // A modal dialog without a close button; shown without waiting, so the
+    // callers return and the buttons finish the job.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowModality(Qt::ApplicationModal);
+}
+
+void wSave::pbSave_Action()
+{
+    const bool saved = zav::listfile::isNullData(mGlobals.sListName) ? mGlobals.writeFileAs()
+                                                                     : mGlobals.writeFile();
+    if (!saved) {
+        // Cancelled or failed: nothing is dropped and nothing ends. The
+        // editor stays open with its changes; a pending quit is called off.
+        mGlobals.bQuit = false;
+        mCloseAnswered();
+        return;
+    }
+    mFinish();
+}
+
+void wSave::pbCancel_Action()
+{
+    // The changes are given up: the list no longer has anything to save, so
+    // nothing asks about it again.
+    mGlobals.bClean = true;
+    mFinish();
+}
+
+void wSave::mFinish()
+{
+    if (wMain *editor = wMain::existing()) {
+        // The editor waited for this answer; its close now goes through (the
+        // list is clean) and ends in the quit or the start window.
+        mCloseAnswered();
+        editor->close();
+        return;
+    }
+    if (mGlobals.bQuit) {
+        mCloseAnswered();
+        zav::platform::system().quit();
+        return;
+    }
+    wSplash *splash = wSplash::instance();
+    splash->raise();
+    splash->activateWindow();
+    mCloseAnswered();
+}
+
+void wSave::mCloseAnswered()
+{
+    mAnswered = true;
+    close();
+}
+
+void wSave::closeEvent(QCloseEvent *e)
+{
+    if (!mAnswered) {
+        // No close button: only "Yes" or "No" takes the question away.
+        e->ignore();
+        return;
+    }
+    e->accept();
+    markClosed();
+}
+
+void wSave::Event_EnableMenuItems(zav::MenuBarBase &menus)
+{
+    // The question comes first: nothing in the File menu until it is answered.
+    for (const char *name : {"FileNew", "FileOpen", "FileClose", "FileSave", "FileSaveAs",
+                             "FilePrint", "FileQuit"}) {
+        if (QAction *a = menus.item(QLatin1String(name)))
+            a->setEnabled(false);
+    }
+}
+
+bool wSave::menuHandler(const QString &item)
+{
+    // A File command that still gets here (a shortcut) waits for the answer too.
+    return item.startsWith(QLatin1String("File"));
+}

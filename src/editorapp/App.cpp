@@ -1,0 +1,125 @@
+#include "App.h"
+
+#include "MenuBar1.h"
+#include "editor/mGlobals.h"
+
+#include "common/systemcheck.h"
+#include "platform/platform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHash>
+#include <QWidget>
+#include <QKeyEvent>
+
+App::App()
+{
+    MenuBar1 *bar = MenuBar1::instance();
+    bar->appHandler = [this](const QString &item) {
+        if (item == QLatin1String("HelpHelpwithTessik"))
+            return _HelpHelpwithTessik_Action();
+        if (item == QLatin1String("HelpAboutTessik"))
+            return _HelpAboutTessik_Action();
+        return mHandleEditItem(item);
+    };
+    bar->appEnabler = [this](zav::MenuBarBase &menus) { Event_EnableMenuItems(menus); };
+    // A Quit that reached no window's handler still may not drop unsaved
+    // changes: it takes the same road as the start window's Quit.
+    bar->platformQuit = [] {
+        mGlobals.bQuit = true;
+        mGlobals.mQuitRoutine();
+    };
+}
+
+App::~App()
+{
+    MenuBar1 *bar = MenuBar1::instance();
+    bar->appHandler = nullptr;
+    bar->appEnabler = nullptr;
+    bar->platformQuit = nullptr;
+}
+
+bool App::Event_Open()
+{
+    mSetGlobals();
+    mGlobals.bSpeechOn = true;
+    mGlobals.bDefinitionsOn = true;
+    mGlobals.sTheFont = QStringLiteral("Geneva");
+    mGlobals.iTheFontSize = 12;
+    if (!mCheckMacSystemRequirements())
+        return false;
+    // Well under a millisecond, and no window is up yet: done in one go.
+    mGlobals.resetSlots();
+    return true;
+}
+
+void App::mSetGlobals()
+{
+    mGlobals.bTest = false;
+    mGlobals.bClean = true;
+    mGlobals.iTotalWords = 0;
+    mGlobals.iAskWords = 0;
+    mGlobals.bRandom = true;
+    mGlobals.bUseAll = true;
+    mGlobals.bForceCorrect = false;
+    mGlobals.bShowCorrectSpelling = true;
+    mGlobals.bQuit = false;
+    mGlobals.sListName = zav::listfile::kNullData;
+    mGlobals.bHelpIsOpen = false;
+    mGlobals.bAboutIsOpen = false;
+}
+
+bool App::mCheckMacSystemRequirements()
+{
+    qint32 version = 0;
+    const bool known = zav::platform::system().systemVersion(version);
+    return mCheckSystemVersion(known, version);
+}
+
+bool App::mCheckSystemVersion(bool queryOk, qint32 version)
+{
+    const auto message = zav::systemCheckMessage(queryOk, version);
+    if (!message)
+        return true;
+    zav::platform::dialogs().messageBox(*message);
+    zav::platform::system().quit();
+    return false;
+}
+
+void App::Event_EnableMenuItems(zav::MenuBarBase &menus)
+{
+    menus.item(QStringLiteral("HelpHelpwithTessik"))->setEnabled(true);
+    menus.item(QStringLiteral("HelpAboutTessik"))->setEnabled(true);
+}
+
+// The help and about windows are not part of the program yet.
+bool App::_HelpHelpwithTessik_Action()
+{
+    return false;
+}
+
+bool App::_HelpAboutTessik_Action()
+{
+    return false;
+}
+
+bool App::mHandleEditItem(const QString &item)
+{
+    // The Edit menu has no handler of its own: each item does what the same
+    // key does in the text field that has the focus.
+    QWidget *target = QApplication::focusWidget();
+    if (!target)
+        return false;
+    static const QHash<QString, const char *> editSlots = {
+        {QStringLiteral("EditUndo"), "undo"},   {QStringLiteral("EditCut"), "cut"},
+        {QStringLiteral("EditCopy"), "copy"},   {QStringLiteral("EditPaste"), "paste"},
+        {QStringLiteral("EditSelectAll"), "selectAll"},
+    };
+    if (const char *slot = editSlots.value(item))
+        QMetaObject::invokeMethod(target, slot);
+    else if (item == QLatin1String("EditClear")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+    }
+    return false;
+}

@@ -1,0 +1,209 @@
+#include "wSplash.h"
+
+#include "editor/mGlobals.h"
+#include "MenuBar1.h"
+
+#include "common/pictures.h"
+#include "common/widgets.h"
+#include "platform/platform.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+const QSize kSize(610, 245);
+const QString kRightsNotice =
+    QStringLiteral("Tessik \u00A9 2026 the Zav developers. All rights reserved.");
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QRect &rect, Qt::Alignment align,
+                  const QString &text = QString())
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(rect);
+    l->setAlignment(align | Qt::AlignTop);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(p);
+    return l;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QRect &rect, const QString &text)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(rect);
+    b->setAutoDefault(false);
+    return b;
+}
+
+void setLook(QWidget *w, int size)
+{
+    QFont f(mGlobals.sTheFont);
+    f.setPixelSize(size);
+    w->setFont(f);
+}
+} // namespace
+
+wSplash::wSplash()
+{
+    Layout();
+    CreateControls();
+}
+
+void wSplash::Layout()
+{
+    auto *canvas = new zav::Canvas(this);
+    canvas->setObjectName(QStringLiteral("backdrop"));
+    canvas->setBackdrop(zav::picture(QStringLiteral("pSplash_th1")));
+    canvas->setFixedSize(kSize);
+    setCentralWidget(canvas);
+    MenuBar1::instance()->attachTo(this);
+
+    // A fixed-size document window with a minimise box only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowMinimizeButtonHint);
+    setWindowTitle(QString());
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QSize whole = sizeHint();
+        move(screen->availableGeometry().center() - QPoint(whole.width() / 2, whole.height() / 2));
+    }
+}
+
+void wSplash::CreateControls()
+{
+    QWidget *canvas = centralWidget();
+    StaticText1 = makeLabel(canvas, "StaticText1", QRect(216, 18, 261, 39), Qt::AlignHCenter,
+                            QStringLiteral("Create spelling word and definitions lists for use "
+                                           "with Zav Quillory."));
+    StaticText1->setWordWrap(true);
+    // Created in the keyboard order: "Open Existing List" first, though it
+    // stands below "Create New List".
+    PushButton1 = makeButton(canvas, "PushButton1", QRect(363, 177, 221, 20),
+                             QStringLiteral("Open Existing List"));
+    PushButton2 = makeButton(canvas, "PushButton2", QRect(363, 145, 221, 20),
+                             QStringLiteral("Create New List"));
+    stCopyright = makeLabel(canvas, "stCopyright", QRect(20, 226, 588, 20), Qt::AlignHCenter);
+    stVersion = makeLabel(canvas, "stVersion", QRect(274, 159, 42, 20), Qt::AlignLeft,
+                          QStringLiteral("v x.x"));
+    setTabOrder(PushButton1, PushButton2);
+
+    connect(PushButton1, &QPushButton::clicked, this, &wSplash::PushButton1_Action);
+    connect(PushButton2, &QPushButton::clicked, this, &wSplash::PushButton2_Action);
+}
+
+void wSplash::Event_Open()
+{
+    mGlobals.bQuit = false;
+    mGlobals.bSplashIsOpen = true;
+    stCopyright->setText(kRightsNotice);
+    stVersion->setText(QStringLiteral("v1.8"));
+    // The reset takes well under a millisecond, so it runs in one go: handing
+    // control to the event loop part way would let a click start a list that
+    // the rest of the reset then wipes.
+    mGlobals.resetSlots();
+    mGlobals.sListName = zav::listfile::kNullData;
+    // The emptied list has nothing left to save: a Quit from here must not
+    // offer to write the empty slots over the last list's file.
+    mGlobals.bClean = true;
+    mAppearanceUpdate();
+}
+
+void wSplash::Event_Close()
+{
+    mGlobals.bSplashIsOpen = false;
+    if (!mGlobals.bMainIsOpen)
+        zav::platform::system().quit();
+}
+
+void wSplash::mCloseForEditor()
+{
+    mLeaving = true;
+    close();
+}
+
+void wSplash::closeEvent(QCloseEvent *e)
+{
+    if (!mLeaving) {
+        // Without a close box the window only leaves for the editor; a close
+        // from the window manager does what File > Close does here: nothing.
+        e->ignore();
+        return;
+    }
+    e->accept();
+    markClosed();
+    Event_Close();
+}
+
+void wSplash::Event_EnableMenuItems(zav::MenuBarBase &menus)
+{
+    menus.item(QStringLiteral("FileOpen"))->setEnabled(true);
+    menus.item(QStringLiteral("FileNew"))->setEnabled(true);
+    menus.item(QStringLiteral("FileClose"))->setEnabled(false);
+    menus.item(QStringLiteral("FileSave"))->setEnabled(false);
+    menus.item(QStringLiteral("FileSaveAs"))->setEnabled(false);
+}
+
+bool wSplash::menuHandler(const QString &item)
+{
+    if (item == QLatin1String("FileOpen"))
+        return _FileOpen_Action();
+    if (item == QLatin1String("FileNew"))
+        return _FileNew_Action();
+    if (item == QLatin1String("FileClose"))
+        return _FileClose_Action();
+    if (item == QLatin1String("FileQuit"))
+        return _FileQuit_Action();
+    return false;
+}
+
+void wSplash::PushButton1_Action()
+{
+    mGlobals.openWordList();
+}
+
+void wSplash::PushButton2_Action()
+{
+    mGlobals.newWordList();
+}
+
+bool wSplash::_FileOpen_Action()
+{
+    mGlobals.openWordList();
+    return false;
+}
+
+bool wSplash::_FileNew_Action()
+{
+    mGlobals.newWordList();
+    return false;
+}
+
+bool wSplash::_FileClose_Action()
+{
+    return false;
+}
+
+bool wSplash::_FileQuit_Action()
+{
+    mGlobals.bQuit = true;
+    mGlobals.mQuitRoutine();
+    return true;
+}
+
+void wSplash::mAppearanceUpdate()
+{
+    setLook(PushButton1, mGlobals.iTheFontSize);
+    setLook(PushButton2, mGlobals.iTheFontSize);
+    setLook(StaticText1, mGlobals.iTheFontSize);
+    setLook(stCopyright, mGlobals.iTheFontSize - 2);
+    setLook(stVersion, mGlobals.iTheFontSize - 2);
+    PushButton1->setFixedHeight(20);
+    PushButton2->setFixedHeight(20);
+}

@@ -1,0 +1,179 @@
+// The one menu bar: its menus and items, and which items each front window
+// switches on.
+
+#include "test_app_harness.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace tessiktest;
+
+class TestMenus : public QObject {
+    Q_OBJECT
+private slots:
+    void oneMenuBarWithTheItemsInOrder();
+    void shortcuts_data();
+    void shortcuts();
+    void enablingFollowsTheFrontWindow();
+    void saveAsComesOnOnceTheListHasAFile();
+    void editItemsActOnTheFocusedField();
+};
+
+void TestMenus::oneMenuBarWithTheItemsInOrder()
+{
+    Program program;
+    MenuBar1 *bar = MenuBar1::instance();
+    QCOMPARE(MenuBar1::instance(), bar);
+    QCOMPARE(bar->itemNames(QStringLiteral("FileMenu")),
+             (QStringList{"FileNew", "FileOpen", "FileClose", "FileSave", "FileSaveAs",
+                          "FilePrint", "FileQuit"}));
+    QCOMPARE(bar->itemNames(QStringLiteral("EditMenu")),
+             (QStringList{"EditUndo", "UntitledMenu1", "EditCut", "EditCopy", "EditPaste",
+                          "EditClear", "UntitledMenu0", "EditSelectAll"}));
+    QCOMPARE(bar->itemNames(QStringLiteral("HelpMenu")),
+             (QStringList{"HelpAboutTessik", "HelpHelpwithTessik"}));
+    QCOMPARE(bar->menu(QStringLiteral("FileMenu"))->title(), QStringLiteral("&File"));
+    QCOMPARE(bar->menu(QStringLiteral("EditMenu"))->title(), QStringLiteral("&Edit"));
+    QCOMPARE(bar->menu(QStringLiteral("HelpMenu"))->title(), QStringLiteral("&Help"));
+    QCOMPARE(menuItem("FileSaveAs")->text(), QStringLiteral("Save As"));
+    QCOMPARE(menuItem("EditClear")->text(), QStringLiteral("&Delete"));
+    QCOMPARE(menuItem("HelpAboutTessik")->text(), QStringLiteral("About Tessik"));
+    QCOMPARE(menuItem("HelpHelpwithTessik")->text(), QStringLiteral("Tessik Help"));
+    QCOMPARE(menuItem("FileQuit")->menuRole(), QAction::QuitRole);
+
+    // Every window shows the same menus.
+    QVERIFY(program.start());
+    QTest::mouseClick(wSplash::existing()->PushButton2, Qt::LeftButton);
+    settle();
+    QVERIFY(wMain::existing()->menuBar()->actions().size() >= 3);
+    QCOMPARE(wMain::existing()->menuBar()->actions().at(0)->menu(), bar->menu("FileMenu"));
+}
+
+void TestMenus::shortcuts_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("New") << "FileNew" << QKeySequence(Qt::CTRL | Qt::Key_N);
+    QTest::newRow("Open") << "FileOpen" << QKeySequence(Qt::CTRL | Qt::Key_O);
+    QTest::newRow("Close") << "FileClose" << QKeySequence(Qt::CTRL | Qt::Key_W);
+    QTest::newRow("Save") << "FileSave" << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("Save As") << "FileSaveAs" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    QTest::newRow("Print") << "FilePrint" << QKeySequence(Qt::CTRL | Qt::Key_P);
+    QTest::newRow("Quit") << "FileQuit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("Undo") << "EditUndo" << QKeySequence(Qt::CTRL | Qt::Key_Z);
+    QTest::newRow("Select All") << "EditSelectAll" << QKeySequence(Qt::CTRL | Qt::Key_A);
+    QTest::newRow("Delete") << "EditClear" << QKeySequence();
+    QTest::newRow("About") << "HelpAboutTessik" << QKeySequence();
+    QTest::newRow("Help") << "HelpHelpwithTessik" << QKeySequence(QStringLiteral("Ctrl+?"));
+}
+
+void TestMenus::shortcuts()
+{
+    QFETCH(QString, item);
+    QFETCH(QKeySequence, keys);
+    Program program;
+    QCOMPARE(MenuBar1::instance()->item(item)->shortcut(), keys);
+}
+
+void TestMenus::enablingFollowsTheFrontWindow()
+{
+    Program program;
+    QVERIFY(program.start());
+    QVERIFY(bringToFront(wSplash::existing()));
+    MenuBar1::instance()->updateEnabling();
+    for (const char *on : {"FileNew", "FileOpen", "FilePrint", "FileQuit", "HelpAboutTessik",
+                           "HelpHelpwithTessik"})
+        QVERIFY2(menuItem(on)->isEnabled(), on);
+    for (const char *off : {"FileClose", "FileSave", "FileSaveAs"})
+        QVERIFY2(!menuItem(off)->isEnabled(), off);
+
+    // A disabled item does nothing from the start window.
+    choose("FileClose");
+    QVERIFY(wSplash::exists());
+
+    QTest::mouseClick(wSplash::existing()->PushButton2, Qt::LeftButton);
+    settle();
+    wMain *editor = wMain::existing();
+    QVERIFY(editor);
+    QCOMPARE(editor->windowTitle(), QStringLiteral("Tessik v1.8"));
+    QVERIFY(bringToFront(editor));
+    // The window's activation alone brings the menus up to date.
+    for (const char *on : {"FileSave", "FileClose", "FilePrint", "FileQuit", "HelpAboutTessik",
+                           "HelpHelpwithTessik"})
+        QVERIFY2(menuItem(on)->isEnabled(), on);
+    for (const char *off : {"FileNew", "FileOpen", "FileSaveAs"})
+        QVERIFY2(!menuItem(off)->isEnabled(), off);
+
+    // While the question is up, File waits for its answer.
+    mGlobals.bClean = false;
+    choose("FileClose");
+    QVERIFY(wSave::exists());
+    QVERIFY(bringToFront(wSave::existing()));
+    MenuBar1::instance()->updateEnabling();
+    for (const char *off : {"FileNew", "FileOpen", "FileClose", "FileSave", "FileQuit"})
+        QVERIFY2(!menuItem(off)->isEnabled(), off);
+    MenuBar1::instance()->dispatch(QStringLiteral("FileQuit"));
+    QCOMPARE(program.platform->system.quits, 0);
+}
+
+void TestMenus::saveAsComesOnOnceTheListHasAFile()
+{
+    Program program;
+    QVERIFY(program.start());
+    QTest::mouseClick(wSplash::existing()->PushButton2, Qt::LeftButton);
+    settle();
+    QVERIFY(bringToFront(wMain::existing()));
+    MenuBar1::instance()->updateEnabling();
+    QVERIFY(!menuItem("FileSaveAs")->isEnabled());
+
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first"));
+    program.platform->dialogs.saveAnswers.enqueue(first);
+    choose("FileSave");
+    QCOMPARE(program.platform->dialogs.saveFilters.size(), 1);
+    QVERIFY(QFile::exists(first + ".spl"));
+    QCOMPARE(mGlobals.sListName, QStringLiteral("first.spl"));
+    QVERIFY(menuItem("FileSaveAs")->isEnabled());
+
+    // A named list saves over its file without asking.
+    QFile::remove(first + ".spl");
+    choose("FileSave");
+    QCOMPARE(program.platform->dialogs.saveFilters.size(), 1);
+    QVERIFY(QFile::exists(first + ".spl"));
+
+    const QString second = dir.filePath(QStringLiteral("second.spl"));
+    program.platform->dialogs.saveAnswers.enqueue(second);
+    choose("FileSaveAs");
+    QCOMPARE(program.platform->dialogs.saveFilters.size(), 2);
+    QVERIFY(QFile::exists(second));
+    QCOMPARE(mGlobals.sListName, QStringLiteral("second.spl"));
+    QCOMPARE(program.platform->dialogs.unexpected, 0);
+}
+
+void TestMenus::editItemsActOnTheFocusedField()
+{
+    Program program;
+    QVERIFY(program.start());
+    QTest::mouseClick(wSplash::existing()->PushButton2, Qt::LeftButton);
+    settle();
+    wMain *editor = wMain::existing();
+    QVERIFY(bringToFront(editor));
+    editor->efWord->setFocus();
+    QTest::keyClicks(editor->efWord, QStringLiteral("heron"));
+    choose("EditSelectAll");
+    QCOMPARE(editor->efWord->selectedText(), QStringLiteral("heron"));
+    choose("EditCut");
+    QCOMPARE(editor->efWord->text(), QString());
+    choose("EditPaste");
+    choose("EditPaste");
+    QCOMPARE(editor->efWord->text(), QStringLiteral("heronheron"));
+    choose("EditSelectAll");
+    choose("EditClear");
+    QCOMPARE(editor->efWord->text(), QString());
+}
+
+QTEST_MAIN(TestMenus)
+#include "test_menus.moc"
