@@ -1,0 +1,318 @@
+// The "Create List" tab's buttons and labels following the list and the
+// fields, the two view tabs' texts, the window's look, and the counters
+// window.
+
+#include "editorharness.h"
+
+#include "editor/wDiag.h"
+#include "editor/wMain_arrows.h"
+
+#include "common/widgets.h"
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+using namespace editortest;
+
+class TestDisplay : public QObject {
+    Q_OBJECT
+    Session s;
+
+private slots:
+    void cleanup()
+    {
+        if (wVariableTest *d = wVariableTest::existing())
+            delete d;
+        s.stop();
+    }
+
+    void asBuilt();
+    void refreshFollowsTheCursor_data();
+    void refreshFollowsTheCursor();
+    void wordCountTexts_data();
+    void wordCountTexts();
+    void buttonsFollowTheTyping();
+    void swapControls_data();
+    void swapControls();
+    void refreshWithTheWindowClosedChangesNothing();
+    void listNameLabel();
+    void viewTexts_data();
+    void viewTexts();
+    void returningToCreateListShowsTheStoredItem();
+    void appearance();
+    void counterWindow();
+};
+
+void TestDisplay::asBuilt()
+{
+    dropEditor();
+    s.platform = std::make_unique<zav::testing::ScriptedPlatform>();
+    resetList();
+    mGlobals.iCurrentWord = 1;
+    wMain *w = openEditor();
+    s.w = w;
+    QCOMPARE(w->windowTitle(), QStringLiteral("Tessik v1.8"));
+    QCOMPARE(w->centralWidget()->size(), QSize(644, 590));
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    QCOMPARE(w->TabPanel1->currentIndex(), 0);
+    QCOMPARE(w->TabPanel1->count(), 4);
+    QStringList tabs;
+    for (int i = 0; i < 4; ++i)
+        tabs << w->TabPanel1->tabText(i);
+    QCOMPARE(tabs, (QStringList{"Create List", "List Settings", "View Words", "View List"}));
+    QVERIFY(!w->pbPrev->isEnabled());
+    QVERIFY(!w->pbNext->isEnabled());
+    QVERIFY(!w->pbOK->isEnabled());
+    QVERIFY(!w->pbDelete->isEnabled());
+    QVERIFY(w->bbSwap->isEnabled());
+    QVERIFY(w->bbHear->isEnabled());
+    QVERIFY(w->bbHear1->isEnabled());
+    QCOMPARE(w->stWord->text(), QStringLiteral("Word 1"));
+    QCOMPARE(w->stTotalWords->text(), QStringLiteral("There are no words in this list."));
+    QCOMPARE(w->stListName->text(), QStringLiteral("Current list: This list has not been saved."));
+
+    // Controls sit at their places in the window's content area.
+    auto at = [w](QWidget *c) {
+        return QRect(c->mapTo(w->centralWidget(), QPoint(0, 0)), c->size());
+    };
+    QCOMPARE(at(w->efWord), QRect(32, 141, 338, 22));
+    QCOMPARE(at(w->pbOK), QRect(533, 383, 80, 20));
+    QCOMPARE(at(w->cvOwl), QRect(198, 388, 163, 182));
+    QCOMPARE(at(w->stListName), QRect(11, 3, 593, 20));
+    w->TabPanel1->setCurrentIndex(1);
+    QCOMPARE(at(w->rbUseOnly), QRect(31, 491, 296, 20));
+    QCOMPARE(at(w->UpDownArrows1), QRect(342, 512, 13, 23));
+    w->TabPanel1->setCurrentIndex(3);
+    QCOMPARE(at(w->efViewList), QRect(21, 51, 603, 502));
+    QVERIFY(w->efViewList->isReadOnly());
+}
+
+void TestDisplay::refreshFollowsTheCursor_data()
+{
+    QTest::addColumn<int>("items");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<bool>("prev");
+    QTest::addColumn<bool>("next");
+
+    QTest::newRow("empty new list") << 0 << 1 << false << false;
+    QTest::newRow("blank item after three") << 3 << 4 << true << false;
+    QTest::newRow("first of three") << 3 << 1 << false << true;
+    QTest::newRow("middle of three") << 3 << 2 << true << true;
+    QTest::newRow("last of three") << 3 << 3 << true << true;
+}
+
+void TestDisplay::refreshFollowsTheCursor()
+{
+    QFETCH(int, items);
+    QFETCH(int, item);
+    QStringList list;
+    for (int k = 1; k <= items; ++k)
+        list << QStringLiteral("w%1").arg(k);
+    s.start(list);
+    placeCursor(s.w, item);
+    QTEST(s.w->pbPrev->isEnabled(), "prev");
+    QTEST(s.w->pbNext->isEnabled(), "next");
+    QCOMPARE(s.w->stWord->text(), QStringLiteral("Word %1").arg(item));
+    QCOMPARE(s.w->pbOK->isEnabled(), item <= items);
+    QCOMPARE(s.w->pbDelete->isEnabled(), item <= items);
+}
+
+void TestDisplay::wordCountTexts_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none") << 0 << "There are no words in this list.";
+    QTest::newRow("one") << 1 << "There is 1 word in this list.";
+    QTest::newRow("two") << 2 << "There are 2 words in this list.";
+    QTest::newRow("a thousand") << 1000 << "There are 1000 words in this list.";
+    QTest::newRow("negative leaves it") << -1 << "unchanged";
+}
+
+void TestDisplay::wordCountTexts()
+{
+    QFETCH(int, count);
+    s.start();
+    s.w->stTotalWords->setText(QStringLiteral("unchanged"));
+    mGlobals.iTotalWords = count;
+    s.w->mNumWordsDisplay();
+    QTEST(s.w->stTotalWords->text(), "text");
+}
+
+void TestDisplay::buttonsFollowTheTyping()
+{
+    s.start();
+    wMain *w = s.w;
+    QTest::keyClicks(w->efWord, QStringLiteral("  "));
+    // Blanks can be deleted and heard, but not stored.
+    QVERIFY(w->pbDelete->isEnabled());
+    QVERIFY(w->bbHear1->isEnabled());
+    QVERIFY(!w->pbOK->isEnabled());
+    QTest::keyClicks(w->efWord, QStringLiteral("a"));
+    QVERIFY(w->pbOK->isEnabled());
+
+    typeInto(w->efWordPron, QStringLiteral("x"));
+    QVERIFY(w->bbHear->isEnabled());
+    QTest::keyClick(w->efWordPron, Qt::Key_Backspace);
+    QVERIFY(!w->bbHear->isEnabled());
+
+    w->efWord->clear();
+    QVERIFY(!w->pbOK->isEnabled());
+    QVERIFY(!w->pbDelete->isEnabled());
+    QVERIFY(!w->bbHear1->isEnabled());
+}
+
+void TestDisplay::swapControls_data()
+{
+    QTest::addColumn<bool>("random");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("fixed, one item") << false << 1 << true << false;
+    QTest::newRow("fixed, two items") << false << 2 << true << true;
+    QTest::newRow("random, two items") << true << 2 << false << false;
+}
+
+void TestDisplay::swapControls()
+{
+    QFETCH(bool, random);
+    QFETCH(int, items);
+    QStringList list;
+    for (int k = 1; k <= items; ++k)
+        list << QStringLiteral("w%1").arg(k);
+    s.start(list, random);
+    QTEST(!s.w->bbSwap->isHidden(), "shown");
+    QTEST(!s.w->stOrder->isHidden(), "shown");
+    QTEST(s.w->bbSwap->isEnabled(), "enabled");
+}
+
+void TestDisplay::refreshWithTheWindowClosedChangesNothing()
+{
+    s.start({"a", "b"});
+    mGlobals.bMainIsOpen = false;
+    mGlobals.iCurrentWord = 1;
+    s.w->mUpdateMainDisplay();
+    QCOMPARE(s.w->stWord->text(), QStringLiteral("Word 3"));
+    QVERIFY(s.w->pbPrev->isEnabled());
+    mGlobals.bMainIsOpen = true;
+}
+
+void TestDisplay::listNameLabel()
+{
+    s.start();
+    QCOMPARE(s.w->stListName->text(), QStringLiteral("Current list: This list has not been saved."));
+    mGlobals.sListName = QStringLiteral("Week 3.spl");
+    emit mGlobals.listNameChanged();
+    QCOMPARE(s.w->stListName->text(), QStringLiteral("Current list: Week 3.spl"));
+    QVERIFY(s.w->stListName->font().bold());
+}
+
+void TestDisplay::viewTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("list");
+
+    QTest::newRow("empty and unnamed") << QString() << QStringList()
+                                       << "Unnamed Word List\n\n\n" << "Unnamed Word List\n\n\n";
+    QTest::newRow("named, with and without definitions")
+        << "Week 3.spl" << QStringList{"cat|cat|A pet.", "dog"}
+        << "Week 3.spl\n\n\n1.  cat\n2.  dog\n"
+        << "Week 3.spl\n\n\n1.  cat\nA pet.\n\n2.  dog\n\n\n";
+    QStringList eleven;
+    QString words = QStringLiteral("Unnamed Word List\n\n\n");
+    for (int k = 1; k <= 11; ++k) {
+        eleven << QStringLiteral("w%1").arg(k);
+        words += QStringLiteral("%1.  w%1\n").arg(k);
+    }
+    QTest::newRow("numbers unpadded") << QString() << eleven << words << QString();
+}
+
+void TestDisplay::viewTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, items);
+    QFETCH(QString, words);
+    QFETCH(QString, list);
+    s.start(items);
+    if (!name.isEmpty())
+        mGlobals.sListName = name;
+    // A word typed but not stored is not listed.
+    typeInto(s.w->efWord, QStringLiteral("unstored"));
+    s.w->TabPanel1->setCurrentIndex(2);
+    QCOMPARE(s.w->efViewWords->toPlainText(), words);
+    if (!list.isEmpty()) {
+        s.w->TabPanel1->setCurrentIndex(3);
+        QCOMPARE(s.w->efViewList->toPlainText(), list);
+    }
+    // Typing into a view changes nothing.
+    QTest::keyClicks(s.w->efViewWords, QStringLiteral("xyz"));
+    QCOMPARE(s.w->efViewWords->toPlainText(), words);
+    QVERIFY(mGlobals.bClean);
+}
+
+void TestDisplay::returningToCreateListShowsTheStoredItem()
+{
+    s.start();
+    wMain *w = s.w;
+    enterItem(w, QStringLiteral("cat"));
+    QTest::mouseClick(w->pbPrev, Qt::LeftButton);
+    QVERIFY(w->efWordPron->text().isEmpty());
+    typeInto(w->efWord, QStringLiteral("typed"));
+    w->TabPanel1->setCurrentIndex(2);
+    w->TabPanel1->setCurrentIndex(0);
+    // The stored item comes back, its pronunciation as stored.
+    QCOMPARE(w->efWord->text(), QStringLiteral("cat"));
+    QCOMPARE(w->efWordPron->text(), QStringLiteral("cat"));
+    QVERIFY(w->efWordDef->toPlainText().isEmpty());
+
+    // On the blank item the fields come back empty.
+    QTest::mouseClick(w->pbNext, Qt::LeftButton);
+    typeInto(w->efWord, QStringLiteral("typed"));
+    w->TabPanel1->setCurrentIndex(1);
+    w->TabPanel1->setCurrentIndex(0);
+    QVERIFY(w->efWord->text().isEmpty());
+    QCOMPARE(w->stWord->text(), QStringLiteral("Word 2"));
+}
+
+void TestDisplay::appearance()
+{
+    s.start();
+    wMain *w = s.w;
+    auto check = [](QWidget *c, int size, bool bold = false) {
+        QCOMPARE(c->font().family(), QStringLiteral("Geneva"));
+        QCOMPARE(c->font().pixelSize(), size);
+        QCOMPARE(c->font().bold(), bold);
+    };
+    check(w->stListName, 12, true);
+    check(w->TabPanel1->tabBar(), 10);
+    check(w->efWord, 12);
+    check(w->pbOK, 12);
+    check(w->stMessage1, 10);
+    check(w->rbUseOnly, 12);
+    check(w->stNumInfo, 12);
+    check(w->efViewList, 12);
+}
+
+void TestDisplay::counterWindow()
+{
+    s.start({"a", "b"});
+    wVariableTest *d = wVariableTest::instance();
+    QCOMPARE(d->windowTitle(), QStringLiteral("wVariableTest"));
+    QCOMPARE(d->st1->text(), QStringLiteral("-"));
+    QCOMPARE(d->frameGeometry().left(), s.w->frameGeometry().left() - 325);
+    QCOMPARE(d->frameGeometry().top(), s.w->frameGeometry().top());
+    QCOMPARE(d->tmrVarTest->interval(), 250);
+
+    placeCursor(s.w, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(d->st1->text(), QStringLiteral("2"), 1000);
+    QCOMPARE(d->st2->text(), QStringLiteral("2"));
+    QCOMPARE(d->st3->text(), QStringLiteral("1"));
+    QCOMPARE(wVariableTest::instance(), d);
+}
+
+QTEST_MAIN(TestDisplay)
+#include "test_display.moc"
