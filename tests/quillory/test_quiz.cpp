@@ -1,0 +1,245 @@
+// Whole quizzes driven by the keyboard and mouse, from "Open Quiz" to the
+// results window.
+
+#include "test_quizkit.h"
+
+using namespace quizkit;
+
+Q_DECLARE_METATYPE(quizkit::ListSpec)
+
+namespace {
+// Runs one step of a student's script on the quiz window:
+//   "=text"   type text into the answer field and press Return
+//   "*"       type the word being asked and press Return
+//   "arrow"   click the check button (showing the arrow)
+//   "~text"   empty the correction field, type text and press Return
+//   "skip"    click the instruction above the correction field
+void runStep(const QString &step)
+{
+    wMain *w = quizWindow();
+    QVERIFY2(w, qPrintable(QStringLiteral("no quiz window for step ") + step));
+    if (step.startsWith(u'=')) {
+        answer(w->efWord, step.mid(1));
+    } else if (step == QLatin1String("*")) {
+        answer(w->efWord, mGlobals.sQuizWord);
+    } else if (step == QLatin1String("arrow")) {
+        clickCanvas(w->cvCheck);
+    } else if (step.startsWith(u'~')) {
+        // A wrong retype stays in the field: the student rubs it out first.
+        while (!w->efForceCorrect->text().isEmpty())
+            QTest::keyClick(w->efForceCorrect, Qt::Key_Backspace);
+        answer(w->efForceCorrect, step.mid(1));
+    } else if (step == QLatin1String("skip")) {
+        clickCanvas(w->stMustCorrect);
+    } else {
+        QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+    }
+}
+} // namespace
+
+class TestQuiz : public QObject {
+    Q_OBJECT
+private slots:
+    void wholeQuiz_data();
+    void wholeQuiz();
+    void randomOrderAsksAPermutation();
+    void scoreLineAfterEachAnswer();
+    void listFromOurWriterEndToEnd();
+    void secondQuizStartsFromZero();
+};
+
+void TestQuiz::wholeQuiz_data()
+{
+    QTest::addColumn<ListSpec>("spec");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("spoken");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<QString>("missed");
+    QTest::addColumn<int>("beeps");
+
+    const QList<Word> three = words({QStringLiteral("cat"), QStringLiteral("dog"), QStringLiteral("bird")});
+    const QStringList threeSaid{QStringLiteral("cat"), QStringLiteral("dog"), QStringLiteral("bird")};
+
+    ListSpec plain;
+    plain.words = three;
+    QTest::newRow("all right, mixed case")
+        << plain << QStringList{QStringLiteral("=CaT"), QStringLiteral("=dOG"), QStringLiteral("=BIRD")}
+        << threeSaid << 3 << 3 << QString() << 0;
+    QTest::newRow("misses, neither shown nor forced")
+        << plain << QStringList{QStringLiteral("=cot"), QStringLiteral("=dog"), QStringLiteral("=brid")}
+        << threeSaid << 1 << 3 << QStringLiteral("cat\nbird\n") << 0;
+
+    ListSpec shown = plain;
+    shown.showCorrect = true;
+    QTest::newRow("spelling shown, arrow moves on")
+        << shown
+        << QStringList{QStringLiteral("=cat"), QStringLiteral("=dgo"), QStringLiteral("arrow"),
+                       QStringLiteral("=brd"), QStringLiteral("arrow")}
+        << threeSaid << 1 << 3 << QStringLiteral("dog\nbird\n") << 0;
+
+    ListSpec forced = plain;
+    forced.forceCorrect = true;
+    QTest::newRow("forced correction: wrong retype, right retype, skip")
+        << forced
+        << QStringList{QStringLiteral("=kat"), QStringLiteral("~kat"), QStringLiteral("~  CAT "),
+                       QStringLiteral("=dgo"), QStringLiteral("skip"), QStringLiteral("=bird")}
+        << threeSaid << 1 << 3 << QStringLiteral("cat\ndog\n") << 1;
+    QTest::newRow("forced correction on the last word ends on the retype")
+        << forced
+        << QStringList{QStringLiteral("=cat"), QStringLiteral("=dog"), QStringLiteral("=bride"),
+                       QStringLiteral("~bird")}
+        << threeSaid << 2 << 3 << QStringLiteral("bird\n") << 0;
+
+    ListSpec some;
+    some.words = words({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three"),
+                        QStringLiteral("four"), QStringLiteral("five")});
+    some.askWords = 3;
+    QTest::newRow("3 of 5 words, by order number")
+        << some << QStringList{QStringLiteral("=one"), QStringLiteral("=too"), QStringLiteral("=three")}
+        << QStringList{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")} << 2 << 3
+        << QStringLiteral("two\n") << 0;
+}
+
+void TestQuiz::wholeQuiz()
+{
+    QFETCH(ListSpec, spec);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, spoken);
+    QFETCH(int, score);
+    QFETCH(int, asked);
+    QFETCH(QString, missed);
+    QFETCH(int, beeps);
+
+    Program program;
+    program.openQuiz(program.file(QStringLiteral("words.spl"), spec));
+    QVERIFY(quizWindow());
+    QVERIFY(!mGlobals.bSplashIsOpen);
+
+    for (const QString &step : std::as_const(steps)) {
+        runStep(step);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    flushDeletes();
+
+    QCOMPARE(program.platform.speech.spoken, spoken);
+    QCOMPARE(mGlobals.iScore, score);
+    QCOMPARE(mGlobals.iAsked, asked);
+    QCOMPARE(mGlobals.sMissed, missed);
+    QCOMPARE(program.platform.sound.beeps, beeps);
+    QVERIFY(!wMain::exists());
+    QVERIFY(!mGlobals.bMainIsOpen);
+    QCOMPARE(wResults::exists(), score == asked);
+    QCOMPARE(wResults2::exists(), score != asked);
+    QVERIFY(program.platform.dialogs.messages.isEmpty());
+}
+
+void TestQuiz::randomOrderAsksAPermutation()
+{
+    Program program;
+    ListSpec spec;
+    QStringList all;
+    for (int i = 1; i <= 12; ++i)
+        all << QStringLiteral("word%1").arg(i);
+    spec.words = words(all);
+    spec.random = true;
+    program.openQuiz(program.file(QStringLiteral("random.spl"), spec));
+    for (int i = 0; i < all.size(); ++i)
+        runStep(QStringLiteral("*"));
+    flushDeletes();
+
+    QStringList said = program.platform.speech.spoken;
+    QVERIFY(said != all); // seeded: this seed does change the order
+    said.sort();
+    QStringList sorted = all;
+    sorted.sort();
+    QCOMPARE(said, sorted);
+    QCOMPARE(mGlobals.iScore, 12);
+    QVERIFY(wResults::exists());
+}
+
+void TestQuiz::scoreLineAfterEachAnswer()
+{
+    Program program;
+    ListSpec spec;
+    spec.words = words({QStringLiteral("sun"), QStringLiteral("moon"), QStringLiteral("star")});
+    program.openQuiz(program.file(QStringLiteral("sky.spl"), spec));
+    wMain *w = quizWindow();
+    QCOMPARE(w->stScore->text(), QStringLiteral("Attempted: 0     Correct: 0     Words In This Quiz: 3"));
+    QCOMPARE(w->stListName->text(), QStringLiteral("sky.spl"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Zav Quillory v1.8"));
+    runStep(QStringLiteral("=son"));
+    QCOMPARE(w->stScore->text(), QStringLiteral("Attempted: 1     Correct: 0     Words In This Quiz: 3"));
+    runStep(QStringLiteral("=MOON"));
+    QCOMPARE(w->stScore->text(), QStringLiteral("Attempted: 2     Correct: 1     Words In This Quiz: 3"));
+}
+
+void TestQuiz::listFromOurWriterEndToEnd()
+{
+    // Settings, pronunciations and definitions written by the list writer
+    // reach the quiz: definitions shown, speech says the pronunciation,
+    // the spelling is shown after a miss.
+    Program program;
+    ListSpec spec;
+    spec.words = {{QStringLiteral("knight"), QStringLiteral("nite"), QStringLiteral("A soldier in armour.")},
+                  {QStringLiteral("gnome"), QStringLiteral("nome"), QString()}};
+    spec.definitions = true;
+    spec.showCorrect = true;
+    program.openQuiz(program.file(QStringLiteral("silent.spl"), spec));
+
+    wMain *w = quizWindow();
+    QVERIFY(w);
+    QCOMPARE(program.platform.speech.spoken, QStringList{QStringLiteral("nite")});
+    QVERIFY(w->efWordDef->isVisibleTo(w));
+    QCOMPARE(w->efWordDef->text(), QStringLiteral("Definition: \nA soldier in armour."));
+    QVERIFY(w->cvHear->isVisibleTo(w));
+
+    runStep(QStringLiteral("=night"));
+    QCOMPARE(mGlobals.scvCheckMode, kCheckModeContinue);
+    QVERIFY(w->stShowCorrect->isVisibleTo(w));
+    QCOMPARE(w->stShowCorrect->text(), QStringLiteral("The correct spelling of this word is: \nknight"));
+    QVERIFY(!w->efWord->isEnabled());
+    QCOMPARE(w->cvCheck->backdrop(), zav::picture(QStringLiteral("pArrowButton_th1")));
+
+    runStep(QStringLiteral("arrow"));
+    QCOMPARE(program.platform.speech.spoken.last(), QStringLiteral("nome"));
+    QVERIFY(!w->efWordDef->isVisibleTo(w)); // no definition for this word
+    QVERIFY(w->efWord->isEnabled());
+    QVERIFY(w->efWord->text().isEmpty());
+    QCOMPARE(w->cvCheck->backdrop(), zav::picture(QStringLiteral("pCheckmarkButton_th1")));
+
+    runStep(QStringLiteral("=gnome"));
+    flushDeletes();
+    QVERIFY(wResults2::exists());
+    QCOMPARE(mGlobals.sMissed, QStringLiteral("knight\n"));
+    QCOMPARE(program.platform.sound.playedToEnd,
+             (QStringList{QStringLiteral("sndIncorrect"), QStringLiteral("sndCorrect")}));
+}
+
+void TestQuiz::secondQuizStartsFromZero()
+{
+    Program program;
+    ListSpec spec;
+    spec.words = words({QStringLiteral("red"), QStringLiteral("blue")});
+    const QString path = program.file(QStringLiteral("colours.spl"), spec);
+    program.openQuiz(path);
+    runStep(QStringLiteral("=rd"));
+    runStep(QStringLiteral("=blue"));
+    flushDeletes();
+    QVERIFY(wResults2::exists());
+
+    // A second list handed over by the desktop while the results are up.
+    mGlobals.fOutputFile = path;
+    mGlobals.dclickedWordList();
+    wMain *w = quizWindow();
+    QVERIFY(w);
+    QCOMPARE(mGlobals.iAsked, 0);
+    QCOMPARE(mGlobals.iScore, 0);
+    QVERIFY(mGlobals.sMissed.isEmpty());
+    QCOMPARE(w->stScore->text(), QStringLiteral("Attempted: 0     Correct: 0     Words In This Quiz: 2"));
+    QCOMPARE(mGlobals.sQuizWord, QStringLiteral("red"));
+}
+
+QTEST_MAIN(TestQuiz)
+#include "test_quiz.moc"
