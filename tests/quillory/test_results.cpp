@@ -1,0 +1,388 @@
+// The two results windows, driven as a student would: their texts, the name
+// field, the chime, the hover labels and the three ways out (New Quiz,
+// File > Close, Quit), each of which closes the window exactly once.
+
+#include "test_app_support.h"
+
+#include "common/pictures.h"
+#include "common/widgets.h"
+#include "quizapp/App.h"
+#include "quizapp/MenuBar1.h"
+#include "quizapp/wResults.h"
+#include "quizapp/wResults2.h"
+#include "quizapp/wSplash.h"
+#include "scriptedplatform.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QtTest>
+
+using zav::listfile::kNullData;
+
+namespace {
+ResultsWindow *openResults(bool perfect)
+{
+    if (perfect)
+        return wResults::instance();
+    return wResults2::instance();
+}
+
+bool resultsOpen(bool perfect)
+{
+    return perfect ? wResults::exists() : wResults2::exists();
+}
+
+bool hintShown(QWidget *window, const QString &text)
+{
+    const auto labels = window->findChildren<QLabel *>();
+    for (QLabel *l : labels) {
+        if (l->text() == text)
+            return l->isVisible();
+    }
+    return false;
+}
+} // namespace
+
+class TestResults : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void perfectScoreWindowShowsTheResult();
+    void missedWordsWindowListsTheWordsToStudy();
+    void nameFieldHasTheFocusAndTakesTyping_data();
+    void nameFieldHasTheFocusAndTakesTyping();
+    void noChimeWithSoundsOff();
+    void hoverLabelsShowOnlyUnderThePointer_data();
+    void hoverLabelsShowOnlyUnderThePointer();
+
+    void newQuizPlaysTheClickThenShowsTheStartWindow_data();
+    void newQuizPlaysTheClickThenShowsTheStartWindow();
+    void newQuizWithSoundsOffDoesNotWait();
+    void secondWayOutDuringTheClickClosesOnce();
+    void fileCloseLeadsToTheStartWindowSilently_data();
+    void fileCloseLeadsToTheStartWindowSilently();
+    void windowManagerCloseActsAsFileClose_data();
+    void windowManagerCloseActsAsFileClose();
+    void quitClosesTheWindowOnceThenQuits_data();
+    void quitClosesTheWindowOnceThenQuits();
+    void quitButtonPictureWhilePressed_data();
+    void quitButtonPictureWhilePressed();
+    void printLeavesTheWindowAsItWas_data();
+    void printLeavesTheWindowAsItWas();
+
+private:
+    void addPerfectColumn();
+    zav::testing::ScriptedPlatform *mPlatform = nullptr;
+    App *mApp = nullptr;
+};
+
+void TestResults::addPerfectColumn()
+{
+    QTest::addColumn<bool>("perfect");
+    QTest::newRow("wResults") << true;
+    QTest::newRow("wResults2") << false;
+}
+
+void TestResults::init()
+{
+    mPlatform = new zav::testing::ScriptedPlatform;
+    mApp = new App;
+    QVERIFY(mApp->Event_Open());
+    // As the engine leaves things at the end of a quiz.
+    mGlobals.sListName = QStringLiteral("weather.spl");
+    mGlobals.iScore = 7;
+    mGlobals.iAsked = 10;
+    mGlobals.iAskWords = 10;
+    mGlobals.sMissed = QStringLiteral("cloud\nfrost\nthunder\n");
+}
+
+void TestResults::cleanup()
+{
+    apptest::closeAllWindows();
+    delete mApp;
+    mApp = nullptr;
+    delete mPlatform;
+    mPlatform = nullptr;
+}
+
+void TestResults::perfectScoreWindowShowsTheResult()
+{
+    mGlobals.iScore = 10;
+    wResults *w = wResults::instance();
+
+    QCOMPARE(w->windowTitle(), QStringLiteral("Results"));
+    QCOMPARE(w->stTitle->text(), QStringLiteral("weather.spl"));
+    QCOMPARE(w->stScore->text(), QStringLiteral("Correct: 10     Total Words: 10"));
+    QCOMPARE(w->stYourName->text(), QStringLiteral("Your Name:"));
+    QVERIFY(w->efName->text().isEmpty());
+    QVERIFY(!w->efMissedWords);
+    QCOMPARE(w->centralWidget()->size(), QSize(453, 365));
+    QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
+    QCOMPARE(mPlatform->sound.played, QStringList{QStringLiteral("chime")});
+    QVERIFY(mPlatform->sound.playedToEnd.isEmpty());
+    // The window reads the score and leaves it alone.
+    QCOMPARE(mGlobals.iScore, 10);
+    QCOMPARE(mGlobals.sListName, QStringLiteral("weather.spl"));
+}
+
+void TestResults::missedWordsWindowListsTheWordsToStudy()
+{
+    wResults2 *w = wResults2::instance();
+
+    QCOMPARE(w->windowTitle(), QStringLiteral("Results"));
+    QCOMPARE(w->stTitle->text(), QStringLiteral("weather.spl"));
+    QCOMPARE(w->stScore->text(), QStringLiteral("Correct: 7     Total Words: 10"));
+    QVERIFY(w->efMissedWords);
+    QCOMPARE(w->efMissedWords->toPlainText(),
+             QStringLiteral("Words to study:\ncloud\nfrost\nthunder\n"));
+    QVERIFY(!w->efMissedWords->isReadOnly());
+    QCOMPARE(w->centralWidget()->size(), QSize(453, 513));
+    QCOMPARE(mPlatform->sound.played, QStringList{QStringLiteral("chime")});
+    QCOMPARE(mGlobals.sMissed, QStringLiteral("cloud\nfrost\nthunder\n"));
+}
+
+void TestResults::nameFieldHasTheFocusAndTakesTyping_data() { addPerfectColumn(); }
+
+void TestResults::nameFieldHasTheFocusAndTakesTyping()
+{
+    QFETCH(bool, perfect);
+    ResultsWindow *w = openResults(perfect);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->efName));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Robin"));
+    QCOMPARE(w->efName->text(), QStringLiteral("Robin"));
+}
+
+void TestResults::noChimeWithSoundsOff()
+{
+    mGlobals.bSoundOn = false;
+    wResults2::instance();
+    QVERIFY(mPlatform->sound.played.isEmpty());
+}
+
+void TestResults::hoverLabelsShowOnlyUnderThePointer_data() { addPerfectColumn(); }
+
+void TestResults::hoverLabelsShowOnlyUnderThePointer()
+{
+    QFETCH(bool, perfect);
+    ResultsWindow *w = openResults(perfect);
+    const QList<QPair<QWidget *, QString>> buttons{{w->cvNewQuiz, QStringLiteral("New Quiz")},
+                                                   {w->cvQuit, QStringLiteral("Quit")},
+                                                   {w->cvPrint, QStringLiteral("Print")}};
+    for (const auto &[button, text] : buttons)
+        QVERIFY2(!hintShown(w, text), qPrintable(text));
+    for (const auto &[button, text] : buttons) {
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(button, &enter);
+        for (const auto &[other, otherText] : buttons)
+            QCOMPARE(hintShown(w, otherText), otherText == text);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(button, &leave);
+        QVERIFY(!hintShown(w, text));
+    }
+}
+
+void TestResults::newQuizPlaysTheClickThenShowsTheStartWindow_data() { addPerfectColumn(); }
+
+void TestResults::newQuizPlaysTheClickThenShowsTheStartWindow()
+{
+    QFETCH(bool, perfect);
+    ResultsWindow *w = openResults(perfect);
+    QSignalSpy closed(w, &ResultsWindow::resultsClosed);
+    bool openDuringClick = false;
+    bool startDuringClick = true;
+    const zav::Canvas *button = w->cvNewQuiz;
+    bool normalPictureDuringClick = false;
+    mPlatform->sound.onPlayToEnd = [&](const QString &) {
+        openDuringClick = resultsOpen(perfect);
+        startDuringClick = wSplash::exists();
+        normalPictureDuringClick
+            = button->backdrop() == zav::picture(QStringLiteral("pAgainButtonGraphic_th1"));
+    };
+    // What the close event sees, as the score report will.
+    QString titleOnClose, listNameOnClose;
+    qint32 scoreOnClose = -1;
+    connect(w, &ResultsWindow::resultsClosed, this, [&] {
+        titleOnClose = w->stTitle->text();
+        listNameOnClose = mGlobals.sListName;
+        scoreOnClose = mGlobals.iScore;
+    });
+
+    QTest::mouseClick(w->cvNewQuiz, Qt::LeftButton);
+
+    QCOMPARE(mPlatform->sound.playedToEnd, QStringList{QStringLiteral("sndSelect")});
+    QVERIFY(openDuringClick);
+    QVERIFY(!startDuringClick);
+    QVERIFY(normalPictureDuringClick);
+    QVERIFY(wSplash::exists());
+    QVERIFY(wSplash::existing()->isVisible());
+    QVERIFY(mGlobals.bSplashIsOpen);
+    QVERIFY(!resultsOpen(perfect));
+    QCOMPARE(closed.count(), 1);
+    // The start window was open first: its reset had run, the score had not gone.
+    QCOMPARE(titleOnClose, QStringLiteral("weather.spl"));
+    QCOMPARE(listNameOnClose, kNullData);
+    QCOMPARE(scoreOnClose, 7);
+    QCOMPARE(mGlobals.iAsked, 10);
+    QCOMPARE(mPlatform->system.quits, 0);
+}
+
+void TestResults::newQuizWithSoundsOffDoesNotWait()
+{
+    mGlobals.bSoundOn = false;
+    wResults2 *w = wResults2::instance();
+    QTest::mouseClick(w->cvNewQuiz, Qt::LeftButton);
+    QVERIFY(mPlatform->sound.played.isEmpty());
+    QVERIFY(wSplash::exists());
+    QVERIFY(!wResults2::exists());
+}
+
+void TestResults::secondWayOutDuringTheClickClosesOnce()
+{
+    wResults2 *w = wResults2::instance();
+    QSignalSpy closed(w, &ResultsWindow::resultsClosed);
+    mPlatform->sound.onPlayToEnd = [w](const QString &) {
+        w->_FileClose_Action();
+        QTest::mouseClick(w->cvNewQuiz, Qt::LeftButton);
+    };
+    QTest::mouseClick(w->cvNewQuiz, Qt::LeftButton);
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(mPlatform->sound.playedToEnd.size(), 1);
+    QVERIFY(wSplash::exists());
+    QVERIFY(!wResults2::exists());
+}
+
+void TestResults::fileCloseLeadsToTheStartWindowSilently_data() { addPerfectColumn(); }
+
+void TestResults::fileCloseLeadsToTheStartWindowSilently()
+{
+    QFETCH(bool, perfect);
+    ResultsWindow *w = openResults(perfect);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QSignalSpy closed(w, &ResultsWindow::resultsClosed);
+    mPlatform->sound.played.clear();
+
+    QTest::keyClick(w, Qt::Key_W, Qt::ControlModifier);
+
+    QVERIFY(mPlatform->sound.played.isEmpty());
+    QVERIFY(wSplash::exists());
+    QVERIFY(!resultsOpen(perfect));
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(mPlatform->system.quits, 0);
+}
+
+void TestResults::windowManagerCloseActsAsFileClose_data() { addPerfectColumn(); }
+
+void TestResults::windowManagerCloseActsAsFileClose()
+{
+    QFETCH(bool, perfect);
+    ResultsWindow *w = openResults(perfect);
+    QSignalSpy closed(w, &ResultsWindow::resultsClosed);
+
+    QVERIFY(w->close());
+
+    QVERIFY(wSplash::exists());
+    QVERIFY(wSplash::existing()->isVisible());
+    QVERIFY(!resultsOpen(perfect));
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(mPlatform->system.quits, 0);
+}
+
+void TestResults::quitClosesTheWindowOnceThenQuits_data()
+{
+    QTest::addColumn<bool>("perfect");
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("wResults, Quit button") << true << false;
+    QTest::newRow("wResults2, Quit button") << false << false;
+    QTest::newRow("wResults, File > Quit") << true << true;
+    QTest::newRow("wResults2, File > Quit") << false << true;
+}
+
+void TestResults::quitClosesTheWindowOnceThenQuits()
+{
+    QFETCH(bool, perfect);
+    QFETCH(bool, byMenu);
+    ResultsWindow *w = openResults(perfect);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QSignalSpy closed(w, &ResultsWindow::resultsClosed);
+    int quitsWhenClosed = -1;
+    connect(w, &ResultsWindow::resultsClosed, this,
+            [&] { quitsWhenClosed = mPlatform->system.quits; });
+
+    if (byMenu)
+        QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
+    else
+        QTest::mouseClick(w->cvQuit, Qt::LeftButton);
+
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(quitsWhenClosed, 0); // closed before the quit
+    QCOMPARE(mPlatform->system.quits, 1);
+    QVERIFY(!resultsOpen(perfect));
+    QVERIFY(!wSplash::exists()); // no start window on the way out
+}
+
+void TestResults::quitButtonPictureWhilePressed_data()
+{
+    QTest::addColumn<bool>("perfect");
+    QTest::addColumn<QString>("pressedPicture");
+    QTest::newRow("wResults keeps the door") << true << QStringLiteral("pDoorButton_th1");
+    QTest::newRow("wResults2 shows it pressed") << false << QStringLiteral("pDoorButtondepressed_th1");
+}
+
+void TestResults::quitButtonPictureWhilePressed()
+{
+    QFETCH(bool, perfect);
+    QFETCH(QString, pressedPicture);
+    ResultsWindow *w = openResults(perfect);
+    QCOMPARE(w->cvQuit->backdrop(), zav::picture(QStringLiteral("pDoorButton_th1")));
+    QTest::mousePress(w->cvQuit, Qt::LeftButton);
+    QCOMPARE(w->cvQuit->backdrop(), zav::picture(pressedPicture));
+    QCOMPARE(mPlatform->system.quits, 0);
+    QTest::mouseRelease(w->cvQuit, Qt::LeftButton);
+    QCOMPARE(mPlatform->system.quits, 1);
+}
+
+void TestResults::printLeavesTheWindowAsItWas_data()
+{
+    QTest::addColumn<bool>("perfect");
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("wResults, Print button") << true << false;
+    QTest::newRow("wResults2, Print button") << false << false;
+    QTest::newRow("wResults, File > Print") << true << true;
+    QTest::newRow("wResults2, File > Print") << false << true;
+}
+
+void TestResults::printLeavesTheWindowAsItWas()
+{
+    QFETCH(bool, perfect);
+    QFETCH(bool, byMenu);
+    ResultsWindow *w = openResults(perfect);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->efName->setText(QStringLiteral("Robin"));
+    mPlatform->sound.played.clear();
+
+    if (byMenu)
+        QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
+    else
+        QTest::mouseClick(w->cvPrint, Qt::LeftButton);
+
+    // The button clicks without waiting; the menu item is silent.
+    QCOMPARE(mPlatform->sound.played,
+             byMenu ? QStringList() : QStringList{QStringLiteral("sndSelect")});
+    QVERIFY(mPlatform->sound.playedToEnd.isEmpty());
+    QVERIFY(resultsOpen(perfect));
+    QCOMPARE(w->efName->text(), QStringLiteral("Robin"));
+    QCOMPARE(w->cvPrint->backdrop(), zav::picture(QStringLiteral("pPrinterButton_th1")));
+    QVERIFY(!wSplash::exists());
+}
+
+QTEST_MAIN(TestResults)
+#include "test_results.moc"
