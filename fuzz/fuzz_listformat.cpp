@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 using namespace zav::listfile;
 
@@ -56,6 +57,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (list.iTotalWords != 0 || list.isFilled(0))
                 fail("a refused file left something behind");
             continue;
+        }
+        // Before the re-sort the items stand in the first n slots with the
+        // numbers 1..n, so a shuffle of those slots moves only items.
+        std::vector<bool> seen(size_t(list.iTotalWords) + 1);
+        for (int k = 0; k < kSlots; ++k) {
+            if (list.isFilled(k) != (k < list.iTotalWords))
+                fail("items do not stand in the first slots after reading");
+            if (k >= list.iTotalWords)
+                continue;
+            const qint32 n = list.iWordOrder[size_t(k)];
+            if (n < 1 || n > list.iTotalWords || seen[size_t(n)])
+                fail("the order numbers read are not 1..n");
+            seen[size_t(n)] = true;
         }
         list.correctOrder();
         checkShape(list);

@@ -258,6 +258,32 @@ int renumber(ListGlobals &list, const BodyReader &body)
     return int(filled.size());
 }
 
+// Moves the items down into slots 0..n-1, keeping their file order, past
+// slots the file left without a word: a shuffle over the first n slots then
+// moves only items.
+void compact(ListGlobals &list)
+{
+    int to = 0;
+    for (int k = 0; k < kSlots; ++k) {
+        if (!list.isFilled(k))
+            continue;
+        if (k != to) {
+            const size_t a = size_t(to), b = size_t(k);
+            std::swap(list.sWord[a], list.sWord[b]);
+            std::swap(list.sWordPron[a], list.sWordPron[b]);
+            std::swap(list.sWordDef[a], list.sWordDef[b]);
+            std::swap(list.iWordOrder[a], list.iWordOrder[b]);
+        }
+        ++to;
+    }
+    for (size_t k = size_t(to); k < size_t(kSlots); ++k) {
+        list.sWord[k] = kNullData;
+        list.sWordPron[k] = kNullData;
+        list.sWordDef[k] = kNullData;
+        list.iWordOrder[k] = kEmptyOrder;
+    }
+}
+
 } // namespace
 
 ReadStatus parseListText(const QByteArray &bytes, ReadMode mode, ListGlobals &list)
@@ -282,6 +308,7 @@ ReadStatus parseListText(const QByteArray &bytes, ReadMode mode, ListGlobals &li
     const int n = renumber(*work, body);
     if (n > kMaxListItems)
         return ReadStatus::TooManyItems;
+    compact(*work);
     work->iTotalWords = n;
     list = *work;
     return ReadStatus::Ok;

@@ -28,10 +28,10 @@ QString readStatusMessage(ReadStatus status);
 
 // Reads a list from a file's bytes into `list`. The caller empties the list
 // first; settings the file does not carry keep their values. Nothing changes
-// unless the whole file is accepted. On success the filled slots carry the
-// order numbers 1..n in the order of the file's numbers (file order breaks
-// ties), iTotalWords is n, and the items still stand in file order: the
-// caller re-sorts.
+// unless the whole file is accepted. On success the items stand in slots
+// 0..n-1 in file order, carrying the order numbers 1..n in the order of the
+// file's numbers (file order breaks ties), every later slot is empty and
+// iTotalWords is n: the caller may shuffle the numbers, then re-sorts.
 ReadStatus parseListText(const QByteArray &bytes, ReadMode mode, ListGlobals &list);
 
 } // namespace zav::listfile

@@ -54,6 +54,20 @@ ReadStatus readInto(const QByteArray &bytes, ReadMode mode, ListGlobals &list)
     const ReadStatus status = parseListText(bytes, mode, list);
     if (status != ReadStatus::Ok)
         return status;
+    // Before the re-sort: the items in the first n slots, numbered 1..n in
+    // some order, so a shuffle over those slots moves only items.
+    QList<qint32> numbers;
+    for (int k = 0; k < kSlots; ++k) {
+        if (list.isFilled(k) != (k < list.iTotalWords))
+            qFatal("slot %d: items do not stand in the first slots after reading", k);
+        if (k < list.iTotalWords)
+            numbers << list.iWordOrder[size_t(k)];
+    }
+    std::sort(numbers.begin(), numbers.end());
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        if (numbers[i] != i + 1)
+            qFatal("the order numbers read are not 1..n");
+    }
     list.correctOrder();
     for (int k = 0; k < kSlots; ++k) {
         const bool item = k < list.iTotalWords;
@@ -225,6 +239,10 @@ void TestListReader::bodyLines_data()
     QTest::newRow("item end without a word is no item")
         << QStringList{"<worditem>", "</worditem>"} + item("2", "b") << E
         << withTotal(1) + " [1:b|b|<nulldata/>]";
+    QTest::newRow("items after wordless item ends, quiz")
+        << QStringList{"</worditem>", "</worditem>"} + item("9", "b") + QStringList{"</worditem>"}
+               + item("4", "a")
+        << Q << withTotal(2) + " [1:a|a|<nulldata/>] [2:b|b|<nulldata/>]";
     QTest::newRow("word with blanks, editor") << item("1", " b c ") << E
                                               << withTotal(1)
                                                      + " [1:b c|b c|<nulldata/>]";
