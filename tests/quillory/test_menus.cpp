@@ -1,0 +1,186 @@
+// Quillory's one menu bar: its menus and items, shortcuts, and which items
+// each front window switches on and off.
+
+#include "test_app_support.h"
+
+#include "quiz/wMain.h"
+#include "quizapp/App.h"
+#include "quizapp/MenuBar1.h"
+#include "quizapp/wResults.h"
+#include "quizapp/wResults2.h"
+#include "quizapp/wSplash.h"
+#include "scriptedplatform.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestMenus : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void oneMenuBarForTheWholeProgram();
+    void menusAndItemsInOrder();
+    void shortcuts_data();
+    void shortcuts();
+    void enablingFollowsTheFrontWindow_data();
+    void enablingFollowsTheFrontWindow();
+    void enablingIsRefreshedWhenAMenuOpens();
+
+private:
+    QWidget *openWindow(const QString &kind);
+    zav::testing::ScriptedPlatform *mPlatform = nullptr;
+    App *mApp = nullptr;
+    QTemporaryDir mDir;
+};
+
+void TestMenus::init()
+{
+    mPlatform = new zav::testing::ScriptedPlatform;
+    mApp = new App;
+    QVERIFY(mApp->Event_Open());
+}
+
+void TestMenus::cleanup()
+{
+    apptest::closeAllWindows();
+    delete mApp;
+    mApp = nullptr;
+    delete mPlatform;
+    mPlatform = nullptr;
+}
+
+QWidget *TestMenus::openWindow(const QString &kind)
+{
+    if (kind == QLatin1String("wSplash"))
+        return wSplash::instance();
+    if (kind == QLatin1String("wResults"))
+        return wResults::instance();
+    if (kind == QLatin1String("wResults2"))
+        return wResults2::instance();
+    wSplash::instance();
+    mApp->Event_OpenDocument(apptest::writeList(mDir.path(), QStringLiteral("m.spl"),
+                                                {QStringLiteral("moon"), QStringLiteral("star")}));
+    return wMain::existing();
+}
+
+void TestMenus::oneMenuBarForTheWholeProgram()
+{
+    QCOMPARE(MenuBar1::instance(), MenuBar1::instance());
+    // Every window shows the same menus.
+    QWidget *start = openWindow(QStringLiteral("wSplash"));
+    QWidget *results = openWindow(QStringLiteral("wResults2"));
+    const auto menusOf = [](QWidget *w) {
+        QList<QMenu *> menus;
+        const auto actions = static_cast<QMainWindow *>(w)->menuBar()->actions();
+        for (QAction *a : actions)
+            menus.append(a->menu());
+        return menus;
+    };
+    const QList<QMenu *> expected{MenuBar1::instance()->menu(QStringLiteral("FileMenu")),
+                                  MenuBar1::instance()->menu(QStringLiteral("HelpMenu"))};
+    QCOMPARE(menusOf(start), expected);
+    QCOMPARE(menusOf(results), expected);
+}
+
+void TestMenus::menusAndItemsInOrder()
+{
+    MenuBar1 *bar = MenuBar1::instance();
+    QCOMPARE(bar->menu(QStringLiteral("FileMenu"))->title(), QStringLiteral("&File"));
+    QCOMPARE(bar->menu(QStringLiteral("HelpMenu"))->title(), QStringLiteral("&Help"));
+    QVERIFY(!bar->menu(QStringLiteral("EditMenu")));
+    QCOMPARE(bar->itemNames(QStringLiteral("FileMenu")),
+             (QStringList{QStringLiteral("FileOpen"), QStringLiteral("FileClose"),
+                          QStringLiteral("FilePrint"), QStringLiteral("FileQuit")}));
+    QCOMPARE(bar->itemNames(QStringLiteral("HelpMenu")),
+             (QStringList{QStringLiteral("HelpAbout"), QStringLiteral("HelpZavQuilloryHelp")}));
+    const QList<QPair<QString, QString>> captions{
+        {QStringLiteral("FileOpen"), QStringLiteral("Open")},
+        {QStringLiteral("FileClose"), QStringLiteral("Close")},
+        {QStringLiteral("FilePrint"), QStringLiteral("Print")},
+        {QStringLiteral("FileQuit"), QStringLiteral("Quit")},
+        {QStringLiteral("HelpAbout"), QStringLiteral("About Zav Quillory")},
+        {QStringLiteral("HelpZavQuilloryHelp"), QStringLiteral("Zav Quillory Help")}};
+    for (const auto &[name, caption] : captions)
+        QCOMPARE(bar->item(name)->text(), caption);
+    QCOMPARE(bar->item(QStringLiteral("FileQuit"))->menuRole(), QAction::QuitRole);
+}
+
+void TestMenus::shortcuts_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Open") << QStringLiteral("FileOpen") << QKeySequence(Qt::CTRL | Qt::Key_O);
+    QTest::newRow("Close") << QStringLiteral("FileClose") << QKeySequence(Qt::CTRL | Qt::Key_W);
+    QTest::newRow("Print") << QStringLiteral("FilePrint") << QKeySequence(Qt::CTRL | Qt::Key_P);
+    QTest::newRow("Quit") << QStringLiteral("FileQuit") << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("Help") << QStringLiteral("HelpZavQuilloryHelp")
+                          << QKeySequence(Qt::CTRL | Qt::Key_Question);
+    QTest::newRow("About") << QStringLiteral("HelpAbout") << QKeySequence();
+}
+
+void TestMenus::shortcuts()
+{
+    QFETCH(QString, item);
+    QFETCH(QKeySequence, keys);
+    QAction *a = MenuBar1::instance()->item(item);
+    QCOMPARE(a->shortcut(), keys);
+    if (!keys.isEmpty())
+        QCOMPARE(a->shortcutContext(), Qt::ApplicationShortcut);
+}
+
+void TestMenus::enablingFollowsTheFrontWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<bool>("close");
+    QTest::addColumn<bool>("print");
+    QTest::newRow("start window") << QStringLiteral("wSplash") << true << false << false;
+    QTest::newRow("perfect score") << QStringLiteral("wResults") << false << true << true;
+    QTest::newRow("words to study") << QStringLiteral("wResults2") << false << true << true;
+    QTest::newRow("quiz window") << QStringLiteral("wMain") << false << true << true;
+}
+
+void TestMenus::enablingFollowsTheFrontWindow()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, open);
+    QFETCH(bool, close);
+    QFETCH(bool, print);
+    QWidget *w = openWindow(window);
+    QVERIFY(w);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+
+    // Activation alone brings the items up to date.
+    MenuBar1 *bar = MenuBar1::instance();
+    QCOMPARE(bar->item(QStringLiteral("FileOpen"))->isEnabled(), open);
+    QCOMPARE(bar->item(QStringLiteral("FileClose"))->isEnabled(), close);
+    if (window != QLatin1String("wMain")) // the quiz window's Print is its own affair
+        QCOMPARE(bar->item(QStringLiteral("FilePrint"))->isEnabled(), print);
+    QVERIFY(bar->item(QStringLiteral("FileQuit"))->isEnabled());
+    QVERIFY(bar->item(QStringLiteral("HelpAbout"))->isEnabled());
+    QVERIFY(bar->item(QStringLiteral("HelpZavQuilloryHelp"))->isEnabled());
+}
+
+void TestMenus::enablingIsRefreshedWhenAMenuOpens()
+{
+    QWidget *w = openWindow(QStringLiteral("wResults"));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    MenuBar1 *bar = MenuBar1::instance();
+    bar->item(QStringLiteral("FileOpen"))->setEnabled(true);
+    bar->item(QStringLiteral("FileClose"))->setEnabled(false);
+
+    emit bar->menu(QStringLiteral("FileMenu"))->aboutToShow();
+
+    QVERIFY(!bar->item(QStringLiteral("FileOpen"))->isEnabled());
+    QVERIFY(bar->item(QStringLiteral("FileClose"))->isEnabled());
+}
+
+QTEST_MAIN(TestMenus)
+#include "test_menus.moc"
