@@ -3,6 +3,7 @@
 #include "wMain.h"
 
 #include "mGlobals.h"
+#include "wDiag.h"
 #include "wSave.h"
 
 #include <QAction>
@@ -20,6 +21,9 @@ void wMain::Event_Open()
     if (stWord)
         stWord->setText(QStringLiteral("Word %1").arg(mGlobals.iCurrentWord));
     mAppearanceUpdate();
+    // The diagnostic switch is off in the shipped program.
+    if (mGlobals.bTest)
+        wVariableTest::instance();
     iOwlAnim = 0;
 }
 
