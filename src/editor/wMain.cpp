@@ -1,30 +1,23 @@
-// Building the editor window: its frame, the tab panel and every control in
-// its place, and the wiring of the controls' events to the handlers.
+// Building the editor window: its frame, the tab panel and every control of
+// the "Create List" and view pages in its place.
 
 #include "wMain.h"
 
 #include "mGlobals.h"
 #include "wMain_arrows.h"
+#include "wMain_build.h"
 
 #include "common/pictures.h"
 #include "common/widgets.h"
 #include "editorapp/MenuBar1.h"
 
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QEvent>
+#include <QCoreApplication>
 #include <QFrame>
-#include <QGroupBox>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTabWidget>
-#include <QTextEdit>
 #include <QTimer>
 
 namespace {
@@ -32,62 +25,9 @@ namespace {
 constexpr int kContentWidth = 644;
 constexpr int kContentHeight = 590;
 
-QFont designFont(int size = 12)
-{
-    QFont f(QStringLiteral("Geneva"));
-    f.setPixelSize(size);
-    return f;
-}
-
-QLabel *makeLabel(QWidget *parent, const QString &text, bool wraps = false)
-{
-    auto *l = new QLabel(text, parent);
-    l->setFont(designFont());
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setWordWrap(wraps);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Qt::black);
-    l->setPalette(p);
-    return l;
-}
-
-QPushButton *makeButton(QWidget *parent, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setFont(designFont());
-    b->setAutoDefault(false);
-    return b;
-}
-
-QTextEdit *makeTextField(QWidget *parent, bool readOnly)
-{
-    auto *t = new QTextEdit(parent);
-    t->setFont(designFont());
-    t->setAcceptRichText(false);
-    t->setReadOnly(readOnly);
-    t->setTabChangesFocus(true);
-    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    t->setLineWrapMode(QTextEdit::WidgetWidth);
-    return t;
-}
-
-QLineEdit *makeLineField(QWidget *parent)
-{
-    auto *e = new QLineEdit(parent);
-    e->setFont(designFont());
-    return e;
-}
-
-void paintWhite(QWidget *w)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 } // namespace
+
+using namespace wmainbuild;
 
 wMain::wMain()
 {
@@ -260,151 +200,3 @@ void wMain::createCreateListPage(QWidget *page)
     place(stMessage1, QRect(115, 174, 418, 28));
 }
 
-void wMain::createSettingsPage(QWidget *page)
-{
-    auto label = [&](QLabel *&field, const char *name, const QString &text, const QRect &rect,
-                     bool wraps) {
-        field = makeLabel(page, text, wraps);
-        field->setObjectName(QLatin1String(name));
-        place(field, rect);
-    };
-    auto check = [&](QCheckBox *&field, const char *name, const QString &text, const QRect &rect,
-                     bool checked) {
-        field = new QCheckBox(text, page);
-        field->setObjectName(QLatin1String(name));
-        field->setFont(designFont());
-        field->setChecked(checked);
-        place(field, rect);
-    };
-    auto radio = [&](QRadioButton *&field, const char *name, const QString &text,
-                     const QRect &rect) {
-        field = new QRadioButton(text, page);
-        field->setObjectName(QLatin1String(name));
-        field->setFont(designFont());
-        place(field, rect);
-    };
-    auto group = [&](QGroupBox *&field, const char *name, const QRect &rect) {
-        field = new QGroupBox(page);
-        field->setObjectName(QLatin1String(name));
-        field->setFont(designFont());
-        place(field, rect);
-    };
-
-    check(cbRandom, "cbRandom", QStringLiteral("Randomize Words"), QRect(31, 55, 391, 20), true);
-    group(gbSCOptions, "gbSCOptions", QRect(18, 112, 607, 189));
-    label(stSayShowInfo, "stSayShowInfo",
-          QStringLiteral("If this item is selected students hear words and see the associated "
-                         "definition."),
-          QRect(52, 261, 548, 31), true);
-    radio(rbSayWords, "rbSayWords", QStringLiteral("Say Words"), QRect(31, 127, 185, 20));
-    radio(rbShowDef, "rbShowDef", QStringLiteral("Show Definitions"), QRect(31, 183, 185, 20));
-    radio(rbSayShow, "rbSayShow", QStringLiteral("Say Words and Show Definitions"),
-          QRect(31, 237, 265, 20));
-    label(stSayWordsInfo, "stSayWordsInfo",
-          QStringLiteral("If this item is selected Zav Quillory will read the word (as entered in "
-                         "word pronunciation) to the student as words are selected."),
-          QRect(52, 150, 548, 31), true);
-    label(stShowDefInfo, "stShowDefInfo",
-          QStringLiteral("If this item is selected the definition for a word will be visible."),
-          QRect(52, 204, 548, 31), true);
-    label(stRandomInfo, "stRandomInfo",
-          QStringLiteral("If this item is checked students will be quizzed on spelling of words "
-                         "in this list in random order."),
-          QRect(52, 76, 548, 31), true);
-    check(cbCorrect, "cbCorrect", QStringLiteral("Show Correct Spelling"), QRect(31, 311, 494, 20),
-          false);
-    check(cbForce, "cbForce", QStringLiteral("Force Corrected Entry to Continue"),
-          QRect(31, 368, 501, 20), false);
-    label(stCorrectInfo, "stCorrectInfo",
-          QStringLiteral("If this item is checked students will be able to view the correct "
-                         "spelling of a misspelled word before continuing."),
-          QRect(52, 333, 548, 31), true);
-    label(stForceInfo, "stForceInfo",
-          QStringLiteral("If this item is checked students must enter the correct spelling of a "
-                         "misspelled word before they are allowed to continue."),
-          QRect(52, 391, 548, 31), true);
-    group(gbQuestions, "gbQuestions", QRect(18, 430, 607, 123));
-    radio(rbUseAll, "rbUseAll", QStringLiteral("Use All"), QRect(31, 440, 296, 20));
-    radio(rbUseOnly, "rbUseOnly", QStringLiteral("Use Only"), QRect(31, 491, 296, 20));
-    label(stUseAllInfo, "stUseAllInfo",
-          QStringLiteral("If this item is selected students will be tested on all words in this "
-                         "list."),
-          QRect(52, 459, 548, 31), true);
-    label(stUseOnlyInfo, "stUseOnlyInfo",
-          QStringLiteral("If this item is selected students will be tested on"),
-          QRect(52, 510, 285, 31), true);
-    label(stNumInfo, "stNumInfo", QStringLiteral("- words."), QRect(362, 518, 201, 20), false);
-    UpDownArrows1 = new UpDownArrows(page);
-    UpDownArrows1->setObjectName(QStringLiteral("UpDownArrows1"));
-    UpDownArrows1->setEnabled(false);
-    place(UpDownArrows1, QRect(342, 512, 13, 23));
-
-    // The buttons share one parent, so each group is made explicitly.
-    grpSayShow = new QButtonGroup(this);
-    grpSayShow->addButton(rbSayWords);
-    grpSayShow->addButton(rbShowDef);
-    grpSayShow->addButton(rbSayShow);
-    grpQuestions = new QButtonGroup(this);
-    grpQuestions->addButton(rbUseAll);
-    grpQuestions->addButton(rbUseOnly);
-    rbSayShow->setChecked(true);
-    rbUseAll->setChecked(true);
-}
-
-void wMain::connectControls()
-{
-    connect(TabPanel1, &QTabWidget::currentChanged, this, [this] { TabPanel1_Change(); });
-
-    connect(pbOK, &QPushButton::clicked, this, [this] { pbOK_Action(); });
-    connect(pbOK, &QPushButton::pressed, this, [this] { pbOK_MouseDown(0, 0); });
-    connect(pbOK, &QPushButton::released, this, [this] { pbOK_MouseUp(0, 0); });
-    connect(pbPrev, &QPushButton::clicked, this, [this] { pbPrev_Action(); });
-    connect(pbNext, &QPushButton::clicked, this, [this] { pbNext_Action(); });
-    connect(pbDelete, &QPushButton::clicked, this, [this] { pbDelete_Action(); });
-    connect(pbDelete, &QPushButton::pressed, this, [this] { pbDelete_MouseDown(0, 0); });
-    connect(pbDelete, &QPushButton::released, this, [this] { pbDelete_MouseUp(0, 0); });
-
-    connect(efWord, &QLineEdit::textChanged, this, [this] { efWord_TextChange(); });
-    connect(efWordPron, &QLineEdit::textChanged, this, [this] { efWordPron_TextChange(); });
-    connect(efWordDef, &QTextEdit::textChanged, this, [this] { efWordDef_TextChange(); });
-    // Return in a single-line field pushes the default button.
-    connect(efWord, &QLineEdit::returnPressed, pbOK, &QPushButton::click);
-    connect(efWordPron, &QLineEdit::returnPressed, pbOK, &QPushButton::click);
-    efWord->installEventFilter(this);
-    efWordPron->installEventFilter(this);
-    efWordDef->installEventFilter(this);
-
-    connect(bbSwap, &QPushButton::clicked, this, [this] { bbSwap_Action(); });
-    connect(bbHear, &QPushButton::clicked, this, [this] { bbHear_Action(); });
-    connect(bbHear1, &QPushButton::clicked, this, [this] { bbHear1_Action(); });
-
-    connect(cbRandom, &QCheckBox::toggled, this, [this] { cbRandom_Action(); });
-    connect(rbSayWords, &QRadioButton::toggled, this, [this] { rbSayWords_Action(); });
-    connect(rbShowDef, &QRadioButton::toggled, this, [this] { rbShowDef_Action(); });
-    connect(rbSayShow, &QRadioButton::toggled, this, [this] { rbSayShow_Action(); });
-    connect(cbCorrect, &QCheckBox::toggled, this, [this] { cbCorrect_Action(); });
-    connect(cbForce, &QCheckBox::toggled, this, [this] { cbForce_Action(); });
-    connect(rbUseAll, &QRadioButton::toggled, this, [this] { rbUseAll_Action(); });
-    connect(rbUseOnly, &QRadioButton::toggled, this, [this] { rbUseOnly_Action(); });
-    connect(UpDownArrows1, &UpDownArrows::up, this, [this] { UpDownArrows1_Up(); });
-    connect(UpDownArrows1, &UpDownArrows::down, this, [this] { UpDownArrows1_Down(); });
-
-    connect(tmrOwlAnim, &QTimer::timeout, this, [this] { tmrOwlAnim_Action(); });
-    connect(&mGlobals, &EditorGlobals::listNameChanged, this, [this] { mListNameDisplay(); });
-}
-
-bool wMain::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn) {
-        if (watched == efWord)
-            efWord_GotFocus();
-        else if (watched == efWordPron)
-            efWordPron_GotFocus();
-    } else if (event->type() == QEvent::KeyPress && watched == efWordDef) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        const bool isReturn = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (efWordDef_KeyDown(isReturn ? QStringLiteral("\r") : key->text()))
-            return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
-}

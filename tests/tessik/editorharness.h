@@ -66,8 +66,7 @@ inline void fillList(const QStringList &items)
         mGlobals.iAskWords = k;
 }
 
-// Opens the editor and puts the cursor on item `item` (1-based; the list's
-// count + 1 is the blank item) the way the teacher would, with Previous.
+// Opens the editor over the list as it stands.
 inline wMain *openEditor()
 {
     wMain *w = wMain::instance();
@@ -75,7 +74,8 @@ inline wMain *openEditor()
     return w;
 }
 
-// Moves the cursor as a reader or a new list leaves it, then refreshes.
+// Puts the cursor on item `item` (1-based; the list's count + 1 is the
+// blank item) and shows it as a return to "Create List" does.
 inline void placeCursor(wMain *w, int item)
 {
     mGlobals.iCurrentWord = item;

@@ -1,0 +1,68 @@
+#pragma once
+// Small builders for the editor window's controls in their designed look.
+
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace wmainbuild {
+
+inline QFont designFont(int size = 12)
+{
+    QFont f(QStringLiteral("Geneva"));
+    f.setPixelSize(size);
+    return f;
+}
+
+inline QLabel *makeLabel(QWidget *parent, const QString &text, bool wraps = false)
+{
+    auto *l = new QLabel(text, parent);
+    l->setFont(designFont());
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setWordWrap(wraps);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(p);
+    return l;
+}
+
+inline QPushButton *makeButton(QWidget *parent, const QString &text)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setFont(designFont());
+    b->setAutoDefault(false);
+    return b;
+}
+
+inline QTextEdit *makeTextField(QWidget *parent, bool readOnly)
+{
+    auto *t = new QTextEdit(parent);
+    t->setFont(designFont());
+    t->setAcceptRichText(false);
+    t->setReadOnly(readOnly);
+    t->setTabChangesFocus(true);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setLineWrapMode(QTextEdit::WidgetWidth);
+    return t;
+}
+
+inline QLineEdit *makeLineField(QWidget *parent)
+{
+    auto *e = new QLineEdit(parent);
+    e->setFont(designFont());
+    return e;
+}
+
+inline void paintWhite(QWidget *w)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace wmainbuild
