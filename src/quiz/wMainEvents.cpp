@@ -147,6 +147,8 @@ bool wMain::eventFilter(QObject *watched, QEvent *event)
                 key = QStringLiteral("\r");
             else if (ke->key() == Qt::Key_Backspace)
                 key = QStringLiteral("\b");
+            else if (ke->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+                key.clear(); // a command key, not typing
             if (watched == efWord)
                 efWord_KeyDown(key);
             else
