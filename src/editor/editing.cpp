@@ -113,7 +113,7 @@ void EditorGlobals::mAddWord()
 void EditorGlobals::deleteWord()
 {
     wMain *w = wMain::existing();
-    if (iWordNumber >= iTotalWords || iWordNumber < 0) {
+    if (iWordNumber >= iTotalWords || iWordNumber < 0 || iTotalWords > kSlots) {
         if (w)
             clearFields(w);
         return;
