@@ -2,6 +2,7 @@
 
 #include "MenuBar1.h"
 #include "quiz/mGlobals.h"
+#include "quiz/quizlook.h"
 
 #include "common/pictures.h"
 #include "common/widgets.h"
@@ -43,9 +44,7 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &rect, const
 
 void applyLook(QWidget *control, int delta)
 {
-    QFont font(mGlobals.sTheFont);
-    font.setPointSize(mGlobals.iTheFontSize + delta);
-    control->setFont(font);
+    control->setFont(zav::quiz::textFont(mGlobals.sTheFont, mGlobals.iTheFontSize + delta));
 }
 
 } // namespace quizapp

@@ -23,7 +23,7 @@ zav::Canvas *makeFixedWindow(QMainWindow *window, const QString &backdrop, QSize
 QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &rect, const QColor &colour,
                   Qt::Alignment alignment, const QString &text = QString());
 
-// The program's look at base size + delta points.
+// The program's look at base size + delta (layout points, one per pixel).
 void applyLook(QWidget *control, int delta);
 
 } // namespace quizapp

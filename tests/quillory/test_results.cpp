@@ -141,6 +141,12 @@ void TestResults::missedWordsWindowListsTheWordsToStudy()
              QStringLiteral("Words to study:\ncloud\nfrost\nthunder\n"));
     QVERIFY(!w->efMissedWords->isReadOnly());
     QCOMPARE(w->centralWidget()->size(), QSize(453, 513));
+    // The look: 18 for what the student reads, 14 for the print buffer.
+    for (QWidget *c : {static_cast<QWidget *>(w->efMissedWords), static_cast<QWidget *>(w->stTitle),
+                       static_cast<QWidget *>(w->stScore), static_cast<QWidget *>(w->stYourName),
+                       static_cast<QWidget *>(w->efName)})
+        QCOMPARE(c->font().pixelSize(), 18);
+    QCOMPARE(w->efForPrint->font().pixelSize(), 14);
     QCOMPARE(mPlatform->sound.played, QStringList{QStringLiteral("chime")});
     QCOMPARE(mGlobals.sMissed, QStringLiteral("cloud\nfrost\nthunder\n"));
 }

@@ -130,9 +130,9 @@ void TestSplash::windowLooksAsDesigned()
     QCOMPARE(w->pbSelect->text(), QStringLiteral("Open Quiz"));
     QCOMPARE(w->stVersion->text(), QStringLiteral("v1.8"));
     QVERIFY(!w->stCopyright->text().isEmpty());
-    QCOMPARE(w->pbSelect->font().pointSize(), 18);
-    QCOMPARE(w->stVersion->font().pointSize(), 12);
-    QCOMPARE(w->stCopyright->font().pointSize(), 10);
+    QCOMPARE(w->pbSelect->font().pixelSize(), 18);
+    QCOMPARE(w->stVersion->font().pixelSize(), 12);
+    QCOMPARE(w->stCopyright->font().pixelSize(), 10);
     QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(w->menuBar());
     QCOMPARE(w->menuBar()->actions().size(), 2);
