@@ -115,9 +115,12 @@ bool App::mHandleEditItem(const QString &item)
         {QStringLiteral("EditCopy"), "copy"},   {QStringLiteral("EditPaste"), "paste"},
         {QStringLiteral("EditSelectAll"), "selectAll"},
     };
-    if (const char *slot = editSlots.value(item))
-        QMetaObject::invokeMethod(target, slot);
-    else if (item == QLatin1String("EditClear")) {
+    if (const char *slot = editSlots.value(item)) {
+        // Only text fields know these; anything else lets the item pass.
+        const QByteArray signature = QByteArray(slot) + "()";
+        if (target->metaObject()->indexOfSlot(signature.constData()) >= 0)
+            QMetaObject::invokeMethod(target, slot);
+    } else if (item == QLatin1String("EditClear")) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
         QApplication::sendEvent(target, &press);
     }
