@@ -127,10 +127,13 @@ void wMain::closeEvent(QCloseEvent *event)
 {
     if (!mClosingByProgram) {
         // The window has no close box: a close asked for from outside the
-        // program is its File > Close.
-        event->ignore();
+        // program is its File > Close, which may decide to close the window
+        // (its own close request is swallowed while this one runs).
         _FileClose_Action();
-        return;
+        if (!mClosingByProgram) {
+            event->ignore();
+            return;
+        }
     }
     event->accept();
     Event_Close();

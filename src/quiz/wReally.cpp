@@ -170,10 +170,13 @@ void wReally::closeDialog()
 void wReally::closeEvent(QCloseEvent *event)
 {
     if (!mClosingByProgram) {
-        // No close box: a close from outside the program answers No.
-        event->ignore();
+        // No close box: a close from outside the program answers No, which
+        // closes the dialog unless an answer is already being acted on.
         cvNo_MouseUp(0, 0);
-        return;
+        if (!mClosingByProgram) {
+            event->ignore();
+            return;
+        }
     }
     event->accept();
     markClosed();

@@ -1,0 +1,313 @@
+// Ending a quiz early: File > Quit and File > Close in the quiz window, the
+// confirm-end dialog, and closing windows from outside the program.
+
+#include "test_quizkit.h"
+
+#include <QAction>
+
+using namespace quizkit;
+
+namespace {
+const QPixmap *pic(const char *name) { return zav::picture(QLatin1String(name)); }
+
+wMain *startQuiz(Program &program, ListSpec spec = {})
+{
+    if (spec.words.isEmpty())
+        spec.words = words({QStringLiteral("cat"), QStringLiteral("dog"), QStringLiteral("bird")});
+    program.openQuiz(program.file(QStringLiteral("list.spl"), spec));
+    wMain *w = quizWindow();
+    if (w) {
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+    }
+    return w;
+}
+
+void choose(const char *item)
+{
+    MenuBar1::instance()->dispatch(QLatin1String(item));
+}
+
+bool enabled(const char *item)
+{
+    return MenuBar1::instance()->item(QLatin1String(item))->isEnabled();
+}
+} // namespace
+
+class TestReally : public QObject {
+    Q_OBJECT
+private slots:
+    void endUnfinishedQuiz_data();
+    void endUnfinishedQuiz();
+    void noLeavesTheQuizAsItWas();
+    void menuEnabling();
+    void buttonsShowPressedPictures();
+    void secondYesDuringSoundActsOnce_data();
+    void secondYesDuringSoundActsOnce();
+    void soundsOffActsAtOnce();
+    void quitAfterLastAnswerDoesNotAsk();
+    void closeAfterLastAnswerShowsResults();
+    void closeFromOutside_data();
+    void closeFromOutside();
+    void quitRoutine_data();
+    void quitRoutine();
+};
+
+void TestReally::endUnfinishedQuiz_data()
+{
+    QTest::addColumn<bool>("quit");
+    QTest::newRow("Quit, Yes") << true;
+    QTest::newRow("Close, Yes") << false;
+}
+
+void TestReally::endUnfinishedQuiz()
+{
+    QFETCH(bool, quit);
+    Program program;
+    wMain *w = startQuiz(program);
+    answer(w->efWord, QStringLiteral("cat"));
+    choose(quit ? "FileQuit" : "FileClose");
+
+    wReally *really = wReally::existing();
+    QVERIFY(really);
+    QVERIFY(really->isModal());
+    QCOMPARE(mGlobals.bQuit, quit);
+    QCOMPARE(program.platform.system.quits, 0);
+    QVERIFY(wMain::exists());
+    QCOMPARE(really->stReally->text(), QStringLiteral("Do you really want to end this quiz before finishing?"));
+    QCOMPARE(really->stReally->font().pixelSize(), 18);
+    QVERIFY(program.platform.sound.played.contains(QStringLiteral("sndReally")));
+
+    clickCanvas(really->cvYes);
+    flushDeletes();
+    QCOMPARE(program.platform.sound.playedToEnd.last(), QStringLiteral("sndSelect"));
+    if (quit) {
+        QVERIFY(mGlobals.bReallyQuit);
+        QCOMPARE(program.platform.system.quits, 1);
+        QVERIFY(!wSplash::exists()); // the start window is not shown
+    } else {
+        QCOMPARE(program.platform.system.quits, 0);
+        QVERIFY(!wMain::exists());
+        QVERIFY(!mGlobals.bMainIsOpen);
+        QVERIFY(!wReally::exists());
+        QVERIFY(wSplash::exists());
+        QVERIFY(mGlobals.bSplashIsOpen);
+        QVERIFY(!mGlobals.bReallyQuit); // the start window's reset for the next quiz
+    }
+    QVERIFY(!wResults::exists() && !wResults2::exists());
+}
+
+void TestReally::noLeavesTheQuizAsItWas()
+{
+    Program program;
+    wMain *w = startQuiz(program);
+    answer(w->efWord, QStringLiteral("cat"));
+    QTest::keyClicks(w->efWord, QStringLiteral("do"));
+    choose("FileClose");
+    QVERIFY(wReally::exists());
+    clickCanvas(wReally::existing()->cvNo);
+    flushDeletes();
+
+    QVERIFY(!wReally::exists());
+    QVERIFY(!mGlobals.bReallyQuit);
+    QCOMPARE(quizWindow(), w);
+    QCOMPARE(w->efWord->text(), QStringLiteral("do"));
+    QCOMPARE(mGlobals.sQuizWord, QStringLiteral("dog"));
+    QCOMPARE(w->stScore->text(), QStringLiteral("Attempted: 1     Correct: 1     Words In This Quiz: 3"));
+    QCOMPARE(program.platform.sound.playedToEnd.last(), QStringLiteral("sndSelect"));
+
+    // It asks again next time.
+    choose("FileClose");
+    QVERIFY(wReally::exists());
+}
+
+void TestReally::menuEnabling()
+{
+    Program program;
+    wMain *w = startQuiz(program);
+    MenuBar1 *bar = MenuBar1::instance();
+    bar->updateEnabling();
+    QVERIFY(enabled("FileQuit"));
+    QVERIFY(enabled("FileClose"));
+    QVERIFY(!enabled("FileOpen"));
+
+    choose("FileQuit");
+    wReally *really = wReally::existing();
+    QVERIFY(really);
+    really->Event_EnableMenuItems(*bar);
+    QVERIFY(!enabled("FileQuit"));
+    QVERIFY(!enabled("FileClose"));
+    QVERIFY(!enabled("FileOpen"));
+    QVERIFY(enabled("HelpZavQuilloryHelp"));
+
+    clickCanvas(really->cvNo);
+    flushDeletes();
+    QApplication::setActiveWindow(w);
+    bar->updateEnabling();
+    QVERIFY(enabled("FileQuit"));
+    QVERIFY(enabled("FileClose"));
+    QVERIFY(!enabled("FileOpen"));
+}
+
+void TestReally::buttonsShowPressedPictures()
+{
+    Program program;
+    startQuiz(program);
+    choose("FileClose");
+    wReally *really = wReally::existing();
+    QTest::mousePress(really->cvNo, Qt::LeftButton);
+    QCOMPARE(really->cvNo->backdrop(), pic("pNoButtondepressed_th1"));
+    QTest::mousePress(really->cvYes, Qt::LeftButton);
+    QCOMPARE(really->cvYes->backdrop(), pic("pYesButtondepressed_th1"));
+    program.platform.sound.onPlayToEnd = [&](const QString &) {
+        // The rest picture is back before the button acts.
+        QCOMPARE(really->cvNo->backdrop(), pic("pNoButton_th1"));
+    };
+    QTest::mouseRelease(really->cvNo, Qt::LeftButton);
+    QVERIFY(!mGlobals.bReallyQuit);
+}
+
+void TestReally::secondYesDuringSoundActsOnce_data()
+{
+    QTest::addColumn<bool>("quit");
+    QTest::newRow("Quit") << true;
+    QTest::newRow("Close") << false;
+}
+
+void TestReally::secondYesDuringSoundActsOnce()
+{
+    QFETCH(bool, quit);
+    Program program;
+    startQuiz(program);
+    choose(quit ? "FileQuit" : "FileClose");
+    wReally *really = wReally::existing();
+    int splashesShown = 0;
+    program.platform.sound.onPlayToEnd = [&](const QString &) {
+        clickCanvas(really->cvYes);
+        clickCanvas(really->cvNo);
+    };
+    clickCanvas(really->cvYes);
+    flushDeletes();
+    if (wSplash::exists())
+        ++splashesShown;
+    QCOMPARE(program.platform.sound.playedToEnd, QStringList{QStringLiteral("sndSelect")});
+    QCOMPARE(program.platform.system.quits, quit ? 1 : 0);
+    QCOMPARE(splashesShown, quit ? 0 : 1);
+    QVERIFY(mGlobals.bReallyQuit || !quit);
+}
+
+void TestReally::soundsOffActsAtOnce()
+{
+    Program program;
+    startQuiz(program);
+    mGlobals.bSoundOn = false;
+    choose("FileClose");
+    QVERIFY(program.platform.sound.played.contains(QStringLiteral("sndReally")));
+    clickCanvas(wReally::existing()->cvYes);
+    flushDeletes();
+    QVERIFY(program.platform.sound.playedToEnd.isEmpty());
+    QVERIFY(!wMain::exists());
+    QVERIFY(wSplash::exists());
+    mGlobals.bSoundOn = true;
+}
+
+void TestReally::quitAfterLastAnswerDoesNotAsk()
+{
+    Program program;
+    ListSpec spec;
+    spec.words = words({QStringLiteral("cat")});
+    spec.showCorrect = true;
+    wMain *w = startQuiz(program, spec);
+    answer(w->efWord, QStringLiteral("kat")); // the arrow now waits
+    QCOMPARE(mGlobals.iAsked, mGlobals.iAskWords);
+    choose("FileQuit");
+    QVERIFY(!wReally::exists());
+    QCOMPARE(program.platform.system.quits, 1);
+}
+
+void TestReally::closeAfterLastAnswerShowsResults()
+{
+    Program program;
+    ListSpec spec;
+    spec.words = words({QStringLiteral("cat"), QStringLiteral("dog")});
+    spec.forceCorrect = true;
+    wMain *w = startQuiz(program, spec);
+    answer(w->efWord, QStringLiteral("cat"));
+    answer(w->efWord, QStringLiteral("dgo")); // the retype now waits
+    choose("FileClose");
+    flushDeletes();
+    QVERIFY(!wReally::exists());
+    QVERIFY(!wMain::exists());
+    QVERIFY(wResults2::exists());
+    QCOMPARE(mGlobals.sMissed, QStringLiteral("dog\n"));
+}
+
+void TestReally::closeFromOutside_data()
+{
+    QTest::addColumn<bool>("finished");
+    QTest::newRow("unfinished quiz asks") << false;
+    QTest::newRow("finished quiz shows its results") << true;
+}
+
+void TestReally::closeFromOutside()
+{
+    QFETCH(bool, finished);
+    Program program;
+    ListSpec spec;
+    spec.words = words({QStringLiteral("cat"), QStringLiteral("dog")});
+    spec.showCorrect = true;
+    wMain *w = startQuiz(program, spec);
+    if (finished) {
+        answer(w->efWord, QStringLiteral("cat"));
+        answer(w->efWord, QStringLiteral("dgo"));
+    }
+    // The window manager's close, though the window shows no close box.
+    QCOMPARE(w->close(), finished);
+    flushDeletes();
+    if (finished) {
+        QVERIFY(!wMain::exists());
+        QVERIFY(wResults2::exists());
+        return;
+    }
+    QVERIFY(wMain::exists());
+    wReally *really = wReally::existing();
+    QVERIFY(really);
+    QVERIFY(!mGlobals.bQuit);
+
+    // The dialog has no close box either: closed from outside, it answers No.
+    QVERIFY(really->close());
+    flushDeletes();
+    QVERIFY(!wReally::exists());
+    QVERIFY(wMain::exists());
+    QVERIFY(!mGlobals.bReallyQuit);
+}
+
+void TestReally::quitRoutine_data()
+{
+    QTest::addColumn<bool>("clean");
+    QTest::addColumn<bool>("quit");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("no list yet, Quit") << false << true << "dialog";
+    QTest::newRow("list opened, Quit") << true << true << "quit";
+    QTest::newRow("no list yet, Close") << false << false << "dialog";
+    QTest::newRow("list opened, Close") << true << false << "start";
+}
+
+void TestReally::quitRoutine()
+{
+    QFETCH(bool, clean);
+    QFETCH(bool, quit);
+    QFETCH(QString, outcome);
+    Program program;
+    delete wSplash::existing();
+    mGlobals.bSplashIsOpen = false;
+    mGlobals.bClean = clean;
+    mGlobals.bQuit = quit;
+    mGlobals.mQuitRoutine();
+    QCOMPARE(wReally::exists(), outcome == QLatin1String("dialog"));
+    QCOMPARE(program.platform.system.quits, outcome == QLatin1String("quit") ? 1 : 0);
+    QCOMPARE(wSplash::exists(), outcome == QLatin1String("start"));
+}
+
+QTEST_MAIN(TestReally)
+#include "test_really.moc"
