@@ -133,6 +133,15 @@ void TestQuiz::wholeQuiz()
     QCOMPARE(wResults::exists(), score == asked);
     QCOMPARE(wResults2::exists(), score != asked);
     QVERIFY(program.platform.dialogs.messages.isEmpty());
+
+    // The results window read the counters as the quiz left them.
+    ResultsWindow *results = score == asked ? static_cast<ResultsWindow *>(wResults::existing())
+                                            : static_cast<ResultsWindow *>(wResults2::existing());
+    QCOMPARE(results->stScore->text(),
+             QStringLiteral("Correct: %1     Total Words: %2").arg(score).arg(asked));
+    QCOMPARE(results->stTitle->text(), QStringLiteral("words.spl"));
+    for (int k = 0; k < spec.words.size(); ++k)
+        QCOMPARE(mGlobals.bAlreadyAsked[size_t(k)], k < spoken.size());
 }
 
 void TestQuiz::randomOrderAsksAPermutation()
