@@ -111,9 +111,17 @@ QString readStatusMessage(ReadStatus status)
 
 namespace {
 
-bool startsWith(const QString &line, const char *tag)
+// Whether a line's tagHead() is the given ten-character tag.
+template <size_t N>
+bool is(const QString &head, const char16_t (&tag)[N])
 {
-    return QStringView(line).left(10).compare(QLatin1String(tag), Qt::CaseInsensitive) == 0;
+    static_assert(N == 11, "tags are compared by their first ten characters");
+    return QStringView(head) == QStringView(tag, N - 1);
+}
+
+bool startsWith(const QString &line, const char16_t (&tag)[11])
+{
+    return is(tagHead(line), tag);
 }
 
 // The leading decimal number of a text, as the old platform read numbers:
@@ -175,12 +183,13 @@ private:
 
     bool act(const QString &line, bool &listEnded)
     {
-        if (startsWith(line, "</worditem")) {
+        const QString head = tagHead(line);
+        if (is(head, u"</worditem")) {
             ++mList.iTotalWords;
             ++mSlot;
             return mSlot < kSlots;
         }
-        if (startsWith(line, "</wordlist")) {
+        if (is(head, u"</wordlist")) {
             listEnded = true;
             return true;
         }
@@ -189,27 +198,27 @@ private:
         if (mLines.atEnd())
             return true;
         const size_t s = size_t(mSlot);
-        if (startsWith(line, "<wordordr>")) {
+        if (is(head, u"<wordordr>")) {
             fileOrder[s] = leadingNumber(value());
-        } else if (startsWith(line, "<the_word>")) {
+        } else if (is(head, u"<the_word>")) {
             mList.sWord[s] = value();
-        } else if (startsWith(line, "<wordpron>")) {
+        } else if (is(head, u"<wordpron>")) {
             mList.sWordPron[s] = value();
-        } else if (startsWith(line, "<word_def>")) {
+        } else if (is(head, u"<word_def>")) {
             mList.sWordDef[s] = definition();
-        } else if (startsWith(line, "<randword>")) {
+        } else if (is(head, u"<randword>")) {
             mList.bRandom = value().trimmed().compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
-        } else if (startsWith(line, "<say_word>")) {
+        } else if (is(head, u"<say_word>")) {
             mList.bSpeechOn = !isNo(value());
-        } else if (startsWith(line, "<show_def>")) {
+        } else if (is(head, u"<show_def>")) {
             mList.bDefinitionsOn = !isNo(value());
-        } else if (startsWith(line, "<showcorr>")) {
+        } else if (is(head, u"<showcorr>")) {
             mList.bShowCorrectSpelling = !isNo(value());
-        } else if (startsWith(line, "<forccorr>")) {
+        } else if (is(head, u"<forccorr>")) {
             mList.bForceCorrect = !isNo(value());
-        } else if (startsWith(line, "<totwords>")) {
+        } else if (is(head, u"<totwords>")) {
             value();
-        } else if (startsWith(line, "<askwords>")) {
+        } else if (is(head, u"<askwords>")) {
             mList.iAskWords = toInt32(leadingNumber(value()));
         }
         return true;
@@ -224,7 +233,7 @@ private:
         QString def;
         while (!mLines.atEnd()) {
             const QString line = decoded();
-            if (startsWith(line, "</word_def"))
+            if (startsWith(line, u"</word_def"))
                 break;
             def += line;
         }
@@ -297,7 +306,7 @@ ReadStatus parseListText(const QByteArray &bytes, ReadMode mode, ListGlobals &li
     };
     if (QStringView(header()).left(14).compare(QLatin1String("<?xml version="), Qt::CaseInsensitive) != 0)
         return ReadStatus::BadHeader1;
-    if (!startsWith(header(), "<wordlist>"))
+    if (!startsWith(header(), u"<wordlist>"))
         return ReadStatus::BadHeader2;
 
     // Read into a copy so that a refused file leaves nothing half-loaded.

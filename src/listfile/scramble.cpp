@@ -19,13 +19,13 @@ QChar partner(QChar c)
 
 // The opening tags of the file's elements, their closing tags cut to ten
 // characters, and the start of the header line.
-constexpr std::array<const char *, 29> kPlainPrefixes = {
-    "<wordlist>", "</wordlist", "<?xml vers", "<setupnow>", "</setupnow",
-    "<randword>", "</randword", "<say_word>", "</say_word", "<show_def>",
-    "</show_def", "<showcorr>", "</showcorr", "<forccorr>", "</forccorr",
-    "<totwords>", "</totwords", "<askwords>", "</askwords", "<worditem>",
-    "</worditem", "<wordordr>", "</wordordr", "<the_word>", "</the_word",
-    "<wordpron>", "</wordpron", "<word_def>", "</word_def",
+constexpr std::array<const char16_t *, 29> kPlainPrefixes = {
+    u"<wordlist>", u"</wordlist", u"<?xml vers", u"<setupnow>", u"</setupnow",
+    u"<randword>", u"</randword", u"<say_word>", u"</say_word", u"<show_def>",
+    u"</show_def", u"<showcorr>", u"</showcorr", u"<forccorr>", u"</forccorr",
+    u"<totwords>", u"</totwords", u"<askwords>", u"</askwords", u"<worditem>",
+    u"</worditem", u"<wordordr>", u"</wordordr", u"<the_word>", u"</the_word",
+    u"<wordpron>", u"</wordpron", u"<word_def>", u"</word_def",
 };
 } // namespace
 
@@ -37,12 +37,19 @@ QString encodeWord(const QString &s)
     return out;
 }
 
+QString tagHead(QStringView line)
+{
+    return line.left(10).toString().toCaseFolded();
+}
+
 QString decodeWord(const QString &s)
 {
-    const QStringView head = QStringView(s).left(10);
-    for (const char *prefix : kPlainPrefixes) {
-        if (head.compare(QLatin1String(prefix), Qt::CaseInsensitive) == 0)
-            return s;
+    if (s.startsWith(u'<')) {
+        const QString head = tagHead(s);
+        for (const char16_t *prefix : kPlainPrefixes) {
+            if (QStringView(head) == QStringView(prefix, 10))
+                return s;
+        }
     }
     return encodeWord(s);
 }

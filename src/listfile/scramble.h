@@ -13,4 +13,8 @@ QString encodeWord(const QString &s);
 // begins (ignoring case) with one of the file's plain tags or its header.
 QString decodeWord(const QString &s);
 
+// A line's first ten characters, case-folded: the file's lines are told
+// apart by them, letter case ignored. Compare with lower-case tags.
+QString tagHead(QStringView line);
+
 } // namespace zav::listfile
