@@ -124,8 +124,8 @@ bool startsWith(const QString &line, const char16_t (&tag)[11])
     return is(tagHead(line), tag);
 }
 
-// The leading decimal number of a text, as the old platform read numbers:
-// optional blanks and sign, then digits; nothing usable gives no value.
+// The leading decimal number of a text: optional blanks and sign, then
+// digits, the rest ignored ("12 words" is 12); no digits give no value.
 std::optional<qint64> leadingNumber(const QString &s)
 {
     qsizetype i = 0;
