@@ -152,33 +152,39 @@ bool ResultsWindow::_FilePrint_Action()
 
 void ResultsWindow::mPrint() {}
 
-void ResultsWindow::mShowStartAndClose()
+void ResultsWindow::mShowStartWindow()
 {
+    if (mStartShown)
+        return;
+    mStartShown = true;
     wSplash *start = wSplash::instance();
     start->show();
     start->raise();
     start->activateWindow();
+}
+
+void ResultsWindow::mShowStartAndClose()
+{
+    mShowStartWindow();
     close();
 }
 
 void ResultsWindow::mCloseWithoutStartWindow()
 {
     mLeaving = true;
+    mForQuit = true;
     close();
 }
 
 void ResultsWindow::closeEvent(QCloseEvent *e)
 {
     if (!mCloseEventRan) {
-        // The window manager's close acts as File > Close: back to the start
-        // window, so the program is never left without one.
-        if (!mLeaving) {
-            mLeaving = true;
-            wSplash *start = wSplash::instance();
-            start->show();
-            start->raise();
-            start->activateWindow();
-        }
+        // Any close but the program's end leads back to the start window,
+        // whatever started it (the window manager's close acts as File >
+        // Close), so the program is never left without a window.
+        mLeaving = true;
+        if (!mForQuit)
+            mShowStartWindow();
         mCloseEventRan = true;
         Event_Close();
         markWindowClosed();

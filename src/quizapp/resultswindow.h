@@ -76,7 +76,10 @@ private:
     // New Quiz and File > Close: the start window first, then this window
     // closes (its close event still finds the score in the globals).
     void mShowStartAndClose();
+    void mShowStartWindow();
 
-    bool mLeaving = false;        // a way out has been chosen
+    bool mLeaving = false;    // a way out has been chosen
+    bool mForQuit = false;    // the program ends: no start window
+    bool mStartShown = false;
     bool mCloseEventRan = false;
 };

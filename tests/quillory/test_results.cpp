@@ -63,6 +63,7 @@ private slots:
     void newQuizPlaysTheClickThenShowsTheStartWindow();
     void newQuizWithSoundsOffDoesNotWait();
     void secondWayOutDuringTheClickClosesOnce();
+    void closedWhileTheClickPlaysStillLeadsToTheStartWindow();
     void fileCloseLeadsToTheStartWindowSilently_data();
     void fileCloseLeadsToTheStartWindowSilently();
     void windowManagerCloseActsAsFileClose_data();
@@ -261,6 +262,18 @@ void TestResults::secondWayOutDuringTheClickClosesOnce()
     QCOMPARE(mPlatform->sound.playedToEnd.size(), 1);
     QVERIFY(wSplash::exists());
     QVERIFY(!wResults2::exists());
+}
+
+void TestResults::closedWhileTheClickPlaysStillLeadsToTheStartWindow()
+{
+    wResults *w = wResults::instance();
+    QSignalSpy closed(w, &ResultsWindow::resultsClosed);
+    mPlatform->sound.onPlayToEnd = [w](const QString &) { w->close(); };
+    QTest::mouseClick(w->cvNewQuiz, Qt::LeftButton);
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(wSplash::exists());
+    QVERIFY(wSplash::existing()->isVisible());
+    QVERIFY(!wResults::exists());
 }
 
 void TestResults::fileCloseLeadsToTheStartWindowSilently_data() { addPerfectColumn(); }

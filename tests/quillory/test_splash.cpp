@@ -32,6 +32,7 @@ private slots:
     void cancelledDialogLeavesTheStartWindow();
     void openingAfterACancelWorks();
     void studentCannotCloseIt();
+    void quitEndsTheProgram();
     void hiddenPictureButtonNeverReacts();
 
 private:
@@ -214,6 +215,15 @@ void TestSplash::studentCannotCloseIt()
     QVERIFY(w->isVisible());
     QVERIFY(mGlobals.bSplashIsOpen);
     QCOMPARE(mPlatform->system.quits, 0);
+}
+
+void TestSplash::quitEndsTheProgram()
+{
+    wSplash *w = wSplash::instance();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(mPlatform->system.quits, 1);
 }
 
 void TestSplash::hiddenPictureButtonNeverReacts()
