@@ -8,17 +8,17 @@ namespace {
 const QPixmap *pic(const char *name) { return zav::picture(QLatin1String(name)); }
 
 // Starts a quiz of the given list through "Open Quiz".
-wMain *startQuiz(Program &program, const ListSpec &spec)
+wMain *startQuiz(Program &program, const ListFixture &fixture)
 {
-    program.openQuiz(program.file(QStringLiteral("list.spl"), spec));
+    program.openQuiz(program.file(QStringLiteral("list.spl"), fixture));
     return quizWindow();
 }
 
-ListSpec threeWords()
+ListFixture threeWords()
 {
-    ListSpec spec;
-    spec.words = words({QStringLiteral("cat"), QStringLiteral("dog"), QStringLiteral("bird")});
-    return spec;
+    ListFixture fixture;
+    fixture.words = words({QStringLiteral("cat"), QStringLiteral("dog"), QStringLiteral("bird")});
+    return fixture;
 }
 } // namespace
 
@@ -162,9 +162,9 @@ void TestEngine::wordWithBlanksAroundCanBeAnswered()
 void TestEngine::answerFieldFrozenDuringForcedCorrection()
 {
     Program program;
-    ListSpec spec = threeWords();
-    spec.forceCorrect = true;
-    wMain *w = startQuiz(program, spec);
+    ListFixture fixture = threeWords();
+    fixture.forceCorrect = true;
+    wMain *w = startQuiz(program, fixture);
     answer(w->efWord, QStringLiteral("kat"));
     QTest::keyClicks(w->efWord, QStringLiteral("xy"));
     QTest::keyClick(w->efWord, Qt::Key_Backspace);
@@ -187,10 +187,10 @@ void TestEngine::answerFieldFrozenDuringForcedCorrection()
 void TestEngine::forcedCorrectionWindow()
 {
     Program program;
-    ListSpec spec = threeWords();
-    spec.forceCorrect = true;
-    spec.showCorrect = true;
-    wMain *w = startQuiz(program, spec);
+    ListFixture fixture = threeWords();
+    fixture.forceCorrect = true;
+    fixture.showCorrect = true;
+    wMain *w = startQuiz(program, fixture);
     QCOMPARE(w->mHeight(), wMain::kAskHeight);
     answer(w->efWord, QStringLiteral("kat"));
 
@@ -231,10 +231,10 @@ void TestEngine::definitionTextSize()
     QFETCH(int, length);
     QFETCH(int, size);
     Program program;
-    ListSpec spec;
-    spec.words = {{QStringLiteral("cat"), QString(), QString(length, u'd')}};
-    spec.definitions = true;
-    wMain *w = startQuiz(program, spec);
+    ListFixture fixture;
+    fixture.words = {{QStringLiteral("cat"), QString(), QString(length, u'd')}};
+    fixture.definitions = true;
+    wMain *w = startQuiz(program, fixture);
     QCOMPARE(w->efWordDef->font().pixelSize(), size);
     QVERIFY(w->efWordDef->isVisibleTo(w));
 }
@@ -242,9 +242,9 @@ void TestEngine::definitionTextSize()
 void TestEngine::speechOffHidesTheHearButton()
 {
     Program program;
-    ListSpec spec = threeWords();
-    spec.speech = false;
-    wMain *w = startQuiz(program, spec);
+    ListFixture fixture = threeWords();
+    fixture.speech = false;
+    wMain *w = startQuiz(program, fixture);
     QVERIFY(!w->cvHear->isVisibleTo(w));
     QVERIFY(!w->cvHear->isEnabled());
     QVERIFY(!w->efWordDef->isVisibleTo(w));
@@ -262,9 +262,9 @@ void TestEngine::speechOffHidesTheHearButton()
 void TestEngine::hearButtonSpeaksAgain()
 {
     Program program;
-    ListSpec spec;
-    spec.words = {{QStringLiteral("colonel"), QStringLiteral("kernel"), QString()}};
-    wMain *w = startQuiz(program, spec);
+    ListFixture fixture;
+    fixture.words = {{QStringLiteral("colonel"), QStringLiteral("kernel"), QString()}};
+    wMain *w = startQuiz(program, fixture);
     QTest::mousePress(w->cvHear, Qt::LeftButton);
     QCOMPARE(w->cvHear->backdrop(), pic("pListenButtondepressed_th1"));
     QTest::mouseRelease(w->cvHear, Qt::LeftButton);
@@ -276,9 +276,9 @@ void TestEngine::hearButtonSpeaksAgain()
 void TestEngine::checkButtonShowsThePressedFace()
 {
     Program program;
-    ListSpec spec = threeWords();
-    spec.showCorrect = true;
-    wMain *w = startQuiz(program, spec);
+    ListFixture fixture = threeWords();
+    fixture.showCorrect = true;
+    wMain *w = startQuiz(program, fixture);
     QTest::mousePress(w->cvCheck, Qt::LeftButton);
     QCOMPARE(w->cvCheck->backdrop(), pic("pCheckmarkButtondepressed_th1"));
     QTest::mouseRelease(w->cvCheck, Qt::LeftButton);
@@ -311,9 +311,9 @@ void TestEngine::secondReturnDuringSoundDoesNotJudgeAgain()
     QFETCH(bool, byClick);
     QFETCH(bool, forced);
     Program program;
-    ListSpec spec = threeWords();
-    spec.forceCorrect = forced;
-    wMain *w = startQuiz(program, spec);
+    ListFixture fixture = threeWords();
+    fixture.forceCorrect = forced;
+    wMain *w = startQuiz(program, fixture);
     if (forced)
         answer(w->efWord, QStringLiteral("kat"));
 
@@ -359,10 +359,10 @@ void TestEngine::missingOrderNumberIsSearchedSafely()
 void TestEngine::oneWindowAndFreshDesignAfterClose()
 {
     Program program;
-    ListSpec spec = threeWords();
-    spec.showCorrect = true;
-    spec.askWords = 1;
-    wMain *first = startQuiz(program, spec);
+    ListFixture fixture = threeWords();
+    fixture.showCorrect = true;
+    fixture.askWords = 1;
+    wMain *first = startQuiz(program, fixture);
     QCOMPARE(wMain::instance(), first);
     QCOMPARE(program.platform.speech.spoken.size(), 1); // the open event ran once
     QVERIFY(!(first->windowFlags() & Qt::WindowCloseButtonHint));

@@ -112,7 +112,7 @@ void TestLoad::cancelledDialogChangesNoWindow()
 void TestLoad::moreWordsToAskThanItemsQuits()
 {
     Program program;
-    ListSpec fits;
+    ListFixture fits;
     fits.words = words({QStringLiteral("a"), QStringLiteral("b")});
     fits.askWords = 2;
     program.openQuiz(program.file(QStringLiteral("fits.spl"), fits));
@@ -291,7 +291,7 @@ void TestLoad::everyLoadResetsTheProgress()
     mGlobals.iAsked = 4;
     mGlobals.iScore = 2;
     mGlobals.sMissed = QStringLiteral("x\ny\n");
-    mGlobals.fOutputFile = program.file(QStringLiteral("one.spl"), ListSpec{words({QStringLiteral("a")})});
+    mGlobals.fOutputFile = program.file(QStringLiteral("one.spl"), ListFixture{words({QStringLiteral("a")})});
     mGlobals.dclickedWordList();
     QCOMPARE(mGlobals.iAsked, 0);
     QCOMPARE(mGlobals.iScore, 0);

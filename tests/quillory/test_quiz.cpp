@@ -5,7 +5,7 @@
 
 using namespace quizkit;
 
-Q_DECLARE_METATYPE(quizkit::ListSpec)
+Q_DECLARE_METATYPE(quizkit::ListFixture)
 
 namespace {
 // Runs one step of a student's script on the quiz window:
@@ -50,7 +50,7 @@ private slots:
 
 void TestQuiz::wholeQuiz_data()
 {
-    QTest::addColumn<ListSpec>("spec");
+    QTest::addColumn<ListFixture>("fixture");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("spoken");
     QTest::addColumn<int>("score");
@@ -61,7 +61,7 @@ void TestQuiz::wholeQuiz_data()
     const QList<Word> three = words({QStringLiteral("cat"), QStringLiteral("dog"), QStringLiteral("bird")});
     const QStringList threeSaid{QStringLiteral("cat"), QStringLiteral("dog"), QStringLiteral("bird")};
 
-    ListSpec plain;
+    ListFixture plain;
     plain.words = three;
     QTest::newRow("all right, mixed case")
         << plain << QStringList{QStringLiteral("=CaT"), QStringLiteral("=dOG"), QStringLiteral("=BIRD")}
@@ -70,7 +70,7 @@ void TestQuiz::wholeQuiz_data()
         << plain << QStringList{QStringLiteral("=cot"), QStringLiteral("=dog"), QStringLiteral("=brid")}
         << threeSaid << 1 << 3 << QStringLiteral("cat\nbird\n") << 0;
 
-    ListSpec shown = plain;
+    ListFixture shown = plain;
     shown.showCorrect = true;
     QTest::newRow("spelling shown, arrow moves on")
         << shown
@@ -78,7 +78,7 @@ void TestQuiz::wholeQuiz_data()
                        QStringLiteral("=brd"), QStringLiteral("arrow")}
         << threeSaid << 1 << 3 << QStringLiteral("dog\nbird\n") << 0;
 
-    ListSpec forced = plain;
+    ListFixture forced = plain;
     forced.forceCorrect = true;
     QTest::newRow("forced correction: wrong retype, right retype, skip")
         << forced
@@ -91,7 +91,7 @@ void TestQuiz::wholeQuiz_data()
                        QStringLiteral("~bird")}
         << threeSaid << 2 << 3 << QStringLiteral("bird\n") << 0;
 
-    ListSpec some;
+    ListFixture some;
     some.words = words({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three"),
                         QStringLiteral("four"), QStringLiteral("five")});
     some.askWords = 3;
@@ -103,7 +103,7 @@ void TestQuiz::wholeQuiz_data()
 
 void TestQuiz::wholeQuiz()
 {
-    QFETCH(ListSpec, spec);
+    QFETCH(ListFixture, fixture);
     QFETCH(QStringList, steps);
     QFETCH(QStringList, spoken);
     QFETCH(int, score);
@@ -112,7 +112,7 @@ void TestQuiz::wholeQuiz()
     QFETCH(int, beeps);
 
     Program program;
-    program.openQuiz(program.file(QStringLiteral("words.spl"), spec));
+    program.openQuiz(program.file(QStringLiteral("words.spl"), fixture));
     QVERIFY(quizWindow());
     QVERIFY(!mGlobals.bSplashIsOpen);
 
@@ -140,20 +140,20 @@ void TestQuiz::wholeQuiz()
     QCOMPARE(results->stScore->text(),
              QStringLiteral("Correct: %1     Total Words: %2").arg(score).arg(asked));
     QCOMPARE(results->stTitle->text(), QStringLiteral("words.spl"));
-    for (int k = 0; k < spec.words.size(); ++k)
+    for (int k = 0; k < fixture.words.size(); ++k)
         QCOMPARE(mGlobals.bAlreadyAsked[size_t(k)], k < spoken.size());
 }
 
 void TestQuiz::randomOrderAsksAPermutation()
 {
     Program program;
-    ListSpec spec;
+    ListFixture fixture;
     QStringList all;
     for (int i = 1; i <= 12; ++i)
         all << QStringLiteral("word%1").arg(i);
-    spec.words = words(all);
-    spec.random = true;
-    program.openQuiz(program.file(QStringLiteral("random.spl"), spec));
+    fixture.words = words(all);
+    fixture.random = true;
+    program.openQuiz(program.file(QStringLiteral("random.spl"), fixture));
     for (int i = 0; i < all.size(); ++i)
         runStep(QStringLiteral("*"));
     flushDeletes();
@@ -171,9 +171,9 @@ void TestQuiz::randomOrderAsksAPermutation()
 void TestQuiz::scoreLineAfterEachAnswer()
 {
     Program program;
-    ListSpec spec;
-    spec.words = words({QStringLiteral("sun"), QStringLiteral("moon"), QStringLiteral("star")});
-    program.openQuiz(program.file(QStringLiteral("sky.spl"), spec));
+    ListFixture fixture;
+    fixture.words = words({QStringLiteral("sun"), QStringLiteral("moon"), QStringLiteral("star")});
+    program.openQuiz(program.file(QStringLiteral("sky.spl"), fixture));
     wMain *w = quizWindow();
     QCOMPARE(w->stScore->text(), QStringLiteral("Attempted: 0     Correct: 0     Words In This Quiz: 3"));
     QCOMPARE(w->stListName->text(), QStringLiteral("sky.spl"));
@@ -190,12 +190,12 @@ void TestQuiz::listFromOurWriterEndToEnd()
     // reach the quiz: definitions shown, speech says the pronunciation,
     // the spelling is shown after a miss.
     Program program;
-    ListSpec spec;
-    spec.words = {{QStringLiteral("knight"), QStringLiteral("nite"), QStringLiteral("A soldier in armour.")},
+    ListFixture fixture;
+    fixture.words = {{QStringLiteral("knight"), QStringLiteral("nite"), QStringLiteral("A soldier in armour.")},
                   {QStringLiteral("gnome"), QStringLiteral("nome"), QString()}};
-    spec.definitions = true;
-    spec.showCorrect = true;
-    program.openQuiz(program.file(QStringLiteral("silent.spl"), spec));
+    fixture.definitions = true;
+    fixture.showCorrect = true;
+    program.openQuiz(program.file(QStringLiteral("silent.spl"), fixture));
 
     wMain *w = quizWindow();
     QVERIFY(w);
@@ -229,9 +229,9 @@ void TestQuiz::listFromOurWriterEndToEnd()
 void TestQuiz::secondQuizStartsFromZero()
 {
     Program program;
-    ListSpec spec;
-    spec.words = words({QStringLiteral("red"), QStringLiteral("blue")});
-    const QString path = program.file(QStringLiteral("colours.spl"), spec);
+    ListFixture fixture;
+    fixture.words = words({QStringLiteral("red"), QStringLiteral("blue")});
+    const QString path = program.file(QStringLiteral("colours.spl"), fixture);
     program.openQuiz(path);
     runStep(QStringLiteral("=rd"));
     runStep(QStringLiteral("=blue"));

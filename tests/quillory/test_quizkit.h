@@ -39,7 +39,7 @@ struct Word {
     QString def;  // empty: no definition
 };
 
-struct ListSpec {
+struct ListFixture {
     QList<Word> words;
     int askWords = 0; // 0: every word
     bool random = false;
@@ -58,24 +58,24 @@ inline QList<Word> words(const QStringList &list)
 }
 
 // The file text our own writer makes for the list.
-inline QByteArray listText(const ListSpec &spec)
+inline QByteArray listText(const ListFixture &fixture)
 {
     auto list = std::make_unique<zav::listfile::ListGlobals>();
     list->resetSlots();
-    for (int k = 0; k < spec.words.size(); ++k) {
-        const Word &w = spec.words.at(k);
+    for (int k = 0; k < fixture.words.size(); ++k) {
+        const Word &w = fixture.words.at(k);
         list->sWord[size_t(k)] = w.word;
         list->sWordPron[size_t(k)] = w.pron.isEmpty() ? w.word : w.pron;
         list->sWordDef[size_t(k)] = w.def.isEmpty() ? zav::listfile::kNullData : w.def;
         list->iWordOrder[size_t(k)] = k + 1;
     }
-    list->iTotalWords = int(spec.words.size());
-    list->iAskWords = spec.askWords;
-    list->bRandom = spec.random;
-    list->bSpeechOn = spec.speech;
-    list->bDefinitionsOn = spec.definitions;
-    list->bShowCorrectSpelling = spec.showCorrect;
-    list->bForceCorrect = spec.forceCorrect;
+    list->iTotalWords = int(fixture.words.size());
+    list->iAskWords = fixture.askWords;
+    list->bRandom = fixture.random;
+    list->bSpeechOn = fixture.speech;
+    list->bDefinitionsOn = fixture.definitions;
+    list->bShowCorrectSpelling = fixture.showCorrect;
+    list->bForceCorrect = fixture.forceCorrect;
     return zav::listfile::buildListText(*list, true);
 }
 
@@ -136,7 +136,7 @@ public:
         f.write(bytes);
         return path;
     }
-    QString file(const QString &name, const ListSpec &spec) { return file(name, listText(spec)); }
+    QString file(const QString &name, const ListFixture &fixture) { return file(name, listText(fixture)); }
 
     // Clicks "Open Quiz" on the start window with path as the dialog's answer.
     void openQuiz(const QString &path)

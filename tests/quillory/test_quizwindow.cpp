@@ -20,9 +20,9 @@ private slots:
 void TestQuizWindow::designBeforeTheFirstWord()
 {
     Program program;
-    ListSpec spec;
-    spec.words = words({QStringLiteral("cat")});
-    program.openQuiz(program.file(QStringLiteral("design.spl"), spec));
+    ListFixture fixture;
+    fixture.words = words({QStringLiteral("cat")});
+    program.openQuiz(program.file(QStringLiteral("design.spl"), fixture));
     wMain *w = quizWindow();
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Zav Quillory v1.8"));
@@ -47,9 +47,9 @@ void TestQuizWindow::designBeforeTheFirstWord()
 void TestQuizWindow::listNameDifferingOnlyInCaseIsKept()
 {
     Program program;
-    ListSpec spec;
-    spec.words = words({QStringLiteral("cat")});
-    program.openQuiz(program.file(QStringLiteral("Pets.spl"), spec));
+    ListFixture fixture;
+    fixture.words = words({QStringLiteral("cat")});
+    program.openQuiz(program.file(QStringLiteral("Pets.spl"), fixture));
     wMain *w = quizWindow();
     mGlobals.sListName = QStringLiteral("PETS.SPL");
     mGlobals.iAsked = 3;
@@ -102,9 +102,9 @@ void TestQuizWindow::diagnosticWindowOpensBesideTheQuiz()
 {
     Program program;
     mGlobals.bTest = true;
-    ListSpec spec;
-    spec.words = words({QStringLiteral("cat"), QStringLiteral("dog")});
-    program.openQuiz(program.file(QStringLiteral("vars.spl"), spec));
+    ListFixture fixture;
+    fixture.words = words({QStringLiteral("cat"), QStringLiteral("dog")});
+    program.openQuiz(program.file(QStringLiteral("vars.spl"), fixture));
     wMain *w = quizWindow();
     wVars *vars = wVars::existing();
     QVERIFY(w && vars);

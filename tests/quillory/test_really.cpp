@@ -10,11 +10,11 @@ using namespace quizkit;
 namespace {
 const QPixmap *pic(const char *name) { return zav::picture(QLatin1String(name)); }
 
-wMain *startQuiz(Program &program, ListSpec spec = {})
+wMain *startQuiz(Program &program, ListFixture fixture = {})
 {
-    if (spec.words.isEmpty())
-        spec.words = words({QStringLiteral("cat"), QStringLiteral("dog"), QStringLiteral("bird")});
-    program.openQuiz(program.file(QStringLiteral("list.spl"), spec));
+    if (fixture.words.isEmpty())
+        fixture.words = words({QStringLiteral("cat"), QStringLiteral("dog"), QStringLiteral("bird")});
+    program.openQuiz(program.file(QStringLiteral("list.spl"), fixture));
     wMain *w = quizWindow();
     if (w) {
         w->activateWindow();
@@ -214,10 +214,10 @@ void TestReally::soundsOffActsAtOnce()
 void TestReally::quitAfterLastAnswerDoesNotAsk()
 {
     Program program;
-    ListSpec spec;
-    spec.words = words({QStringLiteral("cat")});
-    spec.showCorrect = true;
-    wMain *w = startQuiz(program, spec);
+    ListFixture fixture;
+    fixture.words = words({QStringLiteral("cat")});
+    fixture.showCorrect = true;
+    wMain *w = startQuiz(program, fixture);
     answer(w->efWord, QStringLiteral("kat")); // the arrow now waits
     QCOMPARE(mGlobals.iAsked, mGlobals.iAskWords);
     choose("FileQuit");
@@ -228,10 +228,10 @@ void TestReally::quitAfterLastAnswerDoesNotAsk()
 void TestReally::closeAfterLastAnswerShowsResults()
 {
     Program program;
-    ListSpec spec;
-    spec.words = words({QStringLiteral("cat"), QStringLiteral("dog")});
-    spec.forceCorrect = true;
-    wMain *w = startQuiz(program, spec);
+    ListFixture fixture;
+    fixture.words = words({QStringLiteral("cat"), QStringLiteral("dog")});
+    fixture.forceCorrect = true;
+    wMain *w = startQuiz(program, fixture);
     answer(w->efWord, QStringLiteral("cat"));
     answer(w->efWord, QStringLiteral("dgo")); // the retype now waits
     choose("FileClose");
@@ -253,10 +253,10 @@ void TestReally::closeFromOutside()
 {
     QFETCH(bool, finished);
     Program program;
-    ListSpec spec;
-    spec.words = words({QStringLiteral("cat"), QStringLiteral("dog")});
-    spec.showCorrect = true;
-    wMain *w = startQuiz(program, spec);
+    ListFixture fixture;
+    fixture.words = words({QStringLiteral("cat"), QStringLiteral("dog")});
+    fixture.showCorrect = true;
+    wMain *w = startQuiz(program, fixture);
     if (finished) {
         answer(w->efWord, QStringLiteral("cat"));
         answer(w->efWord, QStringLiteral("dgo"));
