@@ -4,6 +4,7 @@
 #include "quiz/mGlobals.h"
 #include "wResults.h"
 #include "wResults2.h"
+#include "wSplash.h"
 
 #include "common/systemcheck.h"
 #include "platform/platform.h"
@@ -40,6 +41,15 @@ App::~App()
     bar->platformQuit = nullptr;
     if (sInstance == this)
         sInstance = nullptr;
+}
+
+void App::mStartUp(const QStringList &documents)
+{
+    if (!Event_Open())
+        return;
+    wSplash::instance();
+    for (const QString &path : documents)
+        Event_OpenDocument(path);
 }
 
 bool App::Event_Open()

@@ -17,6 +17,10 @@ public:
 
     static App *instance() { return sInstance; }
 
+    // The whole start-up once the event loop runs: the open event, the
+    // start window, then each list named on the command line.
+    void mStartUp(const QStringList &documents);
+
     // Runs once at start-up, before the start window opens. False when the
     // system check has asked the program to quit.
     bool Event_Open();

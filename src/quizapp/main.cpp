@@ -3,7 +3,6 @@
 //                             hand it over, after the start window is up.
 
 #include "App.h"
-#include "wSplash.h"
 
 #include "listfile/filetypes.h"
 #include "platform/platform.h"
@@ -25,12 +24,6 @@ int main(int argc, char *argv[])
 
     // Start-up runs inside the event loop so that a quit it asks for
     // (system too old) takes effect.
-    QTimer::singleShot(0, &application, [&application, documents] {
-        if (!application.Event_Open())
-            return;
-        wSplash::instance();
-        for (const QString &path : documents)
-            application.Event_OpenDocument(path);
-    });
+    QTimer::singleShot(0, &application, [&application, documents] { application.mStartUp(documents); });
     return app.exec();
 }

@@ -26,6 +26,8 @@ private slots:
     void systemCheck_data();
     void systemCheck();
     void handedOverListGoesStraightIntoTheQuiz();
+    void startUpShowsTheStartWindowOrGoesStraightIntoTheQuiz();
+    void startUpOnTooOldASystemShowsNoWindow();
     void handedOverListReplacesAnOpenResultsWindow();
     void handedOverBadFileLeavesTheStartWindow();
     void commandLineArgumentsThatNameFiles();
@@ -159,6 +161,34 @@ void TestApp::handedOverListGoesStraightIntoTheQuiz()
     QCOMPARE(mPlatform->speech.spoken.value(0), QStringLiteral("kitten"));
     QCOMPARE(mPlatform->dialogs.unexpected, 0);
     QVERIFY(mPlatform->dialogs.messages.isEmpty());
+}
+
+void TestApp::startUpShowsTheStartWindowOrGoesStraightIntoTheQuiz()
+{
+    mApp->mStartUp({});
+    QVERIFY(wSplash::exists());
+    QVERIFY(mGlobals.bSplashIsOpen);
+    QVERIFY(!wMain::exists());
+    apptest::closeAllWindows();
+
+    const QString path = apptest::writeList(mDir.path(), QStringLiteral("pets.spl"),
+                                            {QStringLiteral("kitten"), QStringLiteral("puppy")});
+    mApp->mStartUp({path});
+    QVERIFY(wMain::exists());
+    QVERIFY(!wSplash::exists());
+    QCOMPARE(mGlobals.sListName, QStringLiteral("pets.spl"));
+    QCOMPARE(mPlatform->speech.spoken, QStringList{QStringLiteral("kitten")});
+}
+
+void TestApp::startUpOnTooOldASystemShowsNoWindow()
+{
+    mPlatform->system.versionKnown = true;
+    mPlatform->system.version = 0x1039;
+    mApp->mStartUp({QStringLiteral("/no/such/list.spl")});
+    QCOMPARE(mPlatform->system.quits, 1);
+    QCOMPARE(mPlatform->dialogs.messages.size(), 1);
+    QVERIFY(!wSplash::exists());
+    QVERIFY(!wMain::exists());
 }
 
 void TestApp::handedOverListReplacesAnOpenResultsWindow()
