@@ -127,7 +127,7 @@ void QuizGlobals::correct()
     ++iScore;
     ++iAsked;
     if (wMain *w = openQuizWindow()) {
-        w->stScore->setText(mScoreLine());
+        w->mShowScore();
         w->efWord->clear();
     }
     if (iAsked >= iAskWords)

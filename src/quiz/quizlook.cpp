@@ -1,5 +1,7 @@
 #include "quizlook.h"
 
+#include <QFontMetrics>
+
 namespace zav::quiz {
 
 QFont textFont(const QString &family, int size, bool bold)
@@ -28,6 +30,20 @@ void setTextColor(QWidget *w, const QColor &c)
     p.setColor(QPalette::WindowText, c);
     p.setColor(QPalette::Text, c);
     w->setPalette(p);
+}
+
+void setFittedText(QLabel *label, const QString &text, int maxSize)
+{
+    QFont f = label->font();
+    int size = maxSize;
+    for (; size > 8; --size) {
+        f.setPixelSize(size);
+        if (QFontMetrics(f).horizontalAdvance(text) <= label->width())
+            break;
+    }
+    f.setPixelSize(size);
+    label->setFont(f);
+    label->setText(text);
 }
 
 } // namespace zav::quiz

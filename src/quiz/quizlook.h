@@ -15,4 +15,8 @@ QLabel *staticText(QWidget *parent, const char *name, const QString &text, QRect
                    Qt::Alignment align, bool wraps);
 void setTextColor(QWidget *w, const QColor &c);
 
+// Sets a one-line label's text at the largest size up to maxSize that fits
+// its width, so no part of the line is cut off in a wide font.
+void setFittedText(QLabel *label, const QString &text, int maxSize);
+
 } // namespace zav::quiz

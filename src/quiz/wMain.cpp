@@ -96,6 +96,8 @@ void wMain::_CreateControls0()
     stShowCorrect = staticText(p, "stShowCorrect", QString(), QRect(21, 243, 508, 64), topCentre, true);
     stShowCorrect->setFont(textFont(QStringLiteral("Geneva"), 18, true));
     setTextColor(stShowCorrect, kRed);
+    // The check button covers the label's right end: wrap the text short of it.
+    stShowCorrect->setContentsMargins(0, 0, 100, 0);
     stShowCorrect->hide();
 
     efForceCorrect = answerField(p, "efForceCorrect", QRect(21, 352, 510, 39));
@@ -157,7 +159,12 @@ void wMain::mUpdateMainDisplay()
 {
     if (stListName->text().compare(mGlobals.sListName, Qt::CaseInsensitive) != 0)
         stListName->setText(mGlobals.sListName);
-    stScore->setText(mGlobals.mScoreLine());
+    mShowScore();
+}
+
+void wMain::mShowScore()
+{
+    setFittedText(stScore, mGlobals.mScoreLine(), 18);
 }
 
 void wMain::mSetHeight(int height)

@@ -60,6 +60,8 @@ public:
 
     void mAppearanceUpdate();
     void mUpdateMainDisplay();
+    // Writes the score line from the quiz state.
+    void mShowScore();
 
     // Judging (quizengine.cpp).
     void mcvCheckButton();

@@ -35,13 +35,22 @@ void TestQuizWindow::designBeforeTheFirstWord()
     QVERIFY(w->efForceCorrect->geometry().top() >= w->mHeight());
     QVERIFY(w->cvContinue->geometry().top() >= w->mHeight());
     // The program's look applied: base size plus six.
+    const QFont scoreFont = w->stScore->font();
     mGlobals.iTheFontSize = 14;
     w->mAppearanceUpdate();
     QCOMPARE(w->efWord->font().pixelSize(), 20);
     QCOMPARE(w->stShowCorrect->font().pixelSize(), 20);
     QVERIFY(w->stShowCorrect->font().bold());
-    QCOMPARE(w->stScore->font().pixelSize(), 18); // left as designed
+    QCOMPARE(w->stScore->font(), scoreFont); // left as it was
     mGlobals.iTheFontSize = 12;
+
+    // However wide the font, the whole score line shows.
+    mGlobals.iAsked = 1000;
+    mGlobals.iScore = 999;
+    mGlobals.iAskWords = 1000;
+    w->mUpdateMainDisplay();
+    QVERIFY(QFontMetrics(w->stScore->font()).horizontalAdvance(w->stScore->text()) <= w->stScore->width());
+    QCOMPARE(w->stScore->text(), QStringLiteral("Attempted: 1000     Correct: 999     Words In This Quiz: 1000"));
 }
 
 void TestQuizWindow::listNameDifferingOnlyInCaseIsKept()
