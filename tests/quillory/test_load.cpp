@@ -41,6 +41,8 @@ private slots:
     void shuffleOfTinyListsIsSafe_data();
     void shuffleOfTinyListsIsSafe();
     void everyLoadResetsTheProgress();
+    void listHandedOverDuringAQuiz();
+    void startValues();
 };
 
 void TestLoad::refusedFileStartsNoQuiz_data()
@@ -301,6 +303,46 @@ void TestLoad::everyLoadResetsTheProgress()
     QVERIFY(program.platform.sound.played.isEmpty()); // no click for a handed-over list
     QVERIFY(quizWindow());
     QVERIFY(!wSplash::exists());
+}
+
+void TestLoad::listHandedOverDuringAQuiz()
+{
+    Program program;
+    program.openQuiz(program.file(QStringLiteral("first.spl"),
+                                  ListFixture{words({QStringLiteral("cat"), QStringLiteral("dog")})}));
+    wMain *w = quizWindow();
+    answer(w->efWord, QStringLiteral("cat"));
+    QCOMPARE(mGlobals.sQuizWord, QStringLiteral("dog"));
+
+    mGlobals.fOutputFile = program.file(
+        QStringLiteral("second.spl"),
+        ListFixture{words({QStringLiteral("sun"), QStringLiteral("moon"), QStringLiteral("star")})});
+    mGlobals.dclickedWordList();
+    QCOMPARE(quizWindow(), w); // the same window, not opened again
+    QCOMPARE(program.platform.speech.spoken.size(), 2);
+    QCOMPARE(w->stListName->text(), QStringLiteral("second.spl"));
+    QCOMPARE(w->stScore->text(), QStringLiteral("Attempted: 0     Correct: 0     Words In This Quiz: 3"));
+
+    // The word on screen is judged as it stands; the next is the new list's first.
+    answer(w->efWord, QStringLiteral("dog"));
+    QCOMPARE(mGlobals.sQuizWord, QStringLiteral("sun"));
+    QCOMPARE(mGlobals.iAsked, 1);
+}
+
+void TestLoad::startValues()
+{
+    auto fresh = std::make_unique<QuizGlobals>();
+    QCOMPARE(fresh->iAskWords, 1);
+    QCOMPARE(fresh->iTotalWords, 0);
+    QCOMPARE(fresh->iCurrentWord, 0);
+    QVERIFY(zav::listfile::isNullData(fresh->sListName));
+    QCOMPARE(fresh->scvCheckMode, kCheckModeOK);
+    QVERIFY(fresh->bSpeechOn && fresh->bSoundOn);
+    QVERIFY(!fresh->bRandom && !fresh->bDefinitionsOn && !fresh->bShowCorrectSpelling
+            && !fresh->bForceCorrect && !fresh->bUseAll && !fresh->bClean);
+    QVERIFY(zav::listfile::isNullData(fresh->sWord[0]) && zav::listfile::isNullData(fresh->sWordDef[1250]));
+    QCOMPARE(fresh->iWordOrder[0], 0);
+    QVERIFY(!fresh->bAlreadyAsked[0]);
 }
 
 QTEST_MAIN(TestLoad)
