@@ -204,10 +204,17 @@ void QuizGlobals::incorrect()
 
 void QuizGlobals::mEndQuiz()
 {
-    if (iAsked == iScore)
+    // A results window still up from an earlier quiz (a list handed over
+    // while it showed) is brought up to this quiz's results.
+    if (iAsked == iScore) {
+        if (wResults *earlier = wResults::existing())
+            earlier->Event_Open();
         wResults::instance()->show();
-    else
+    } else {
+        if (wResults2 *earlier = wResults2::existing())
+            earlier->Event_Open();
         wResults2::instance()->show();
+    }
     if (wMain *w = openQuizWindow())
         w->mCloseWindow();
 }

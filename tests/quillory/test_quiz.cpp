@@ -3,6 +3,8 @@
 
 #include "test_quizkit.h"
 
+#include <QTextEdit>
+
 using namespace quizkit;
 
 Q_DECLARE_METATYPE(quizkit::ListFixture)
@@ -248,6 +250,15 @@ void TestQuiz::secondQuizStartsFromZero()
     QVERIFY(mGlobals.sMissed.isEmpty());
     QCOMPARE(w->stScore->text(), QStringLiteral("Attempted: 0     Correct: 0     Words In This Quiz: 2"));
     QCOMPARE(mGlobals.sQuizWord, QStringLiteral("red"));
+
+    // The results window still up shows the second quiz's results at its end.
+    runStep(QStringLiteral("=red"));
+    runStep(QStringLiteral("=bleu"));
+    flushDeletes();
+    wResults2 *results = wResults2::existing();
+    QVERIFY(results);
+    QCOMPARE(results->stScore->text(), QStringLiteral("Correct: 1     Total Words: 2"));
+    QVERIFY(results->efMissedWords->toPlainText().endsWith(QStringLiteral("blue\n")));
 }
 
 QTEST_MAIN(TestQuiz)
