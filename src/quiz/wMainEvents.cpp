@@ -163,13 +163,14 @@ bool wMain::eventFilter(QObject *watched, QEvent *event)
             && static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton)
             return true;
     } else if (watched == stMustCorrect) {
-        auto *me = static_cast<QMouseEvent *>(event);
         if (event->type() == QEvent::MouseButtonPress) {
-            stMustCorrect_MouseDown(int(me->position().x()), int(me->position().y()));
+            const QPoint p = static_cast<QMouseEvent *>(event)->position().toPoint();
+            stMustCorrect_MouseDown(p.x(), p.y());
             return true;
         }
         if (event->type() == QEvent::MouseButtonRelease) {
-            stMustCorrect_MouseUp(int(me->position().x()), int(me->position().y()));
+            const QPoint p = static_cast<QMouseEvent *>(event)->position().toPoint();
+            stMustCorrect_MouseUp(p.x(), p.y());
             return true;
         }
     }
