@@ -311,6 +311,8 @@ ReadStatus parseListText(const QByteArray &bytes, ReadMode mode, ListGlobals &li
 
     // Read into a copy so that a refused file leaves nothing half-loaded.
     auto work = std::make_unique<ListGlobals>(list);
+    // Only the file's items: nothing left in the slots may mix with them.
+    work->resetSlots();
     BodyReader body(lines, mode, *work);
     if (!body.run())
         return ReadStatus::TooManyItems;

@@ -26,8 +26,8 @@ enum class ReadStatus { Ok, BadHeader1, BadHeader2, TooManyItems };
 // The message a refused file is answered with; empty for Ok.
 QString readStatusMessage(ReadStatus status);
 
-// Reads a list from a file's bytes into `list`. The caller empties the list
-// first; settings the file does not carry keep their values. Nothing changes
+// Reads a list from a file's bytes into `list`, replacing its items;
+// settings the file does not carry keep their values. Nothing changes
 // unless the whole file is accepted. On success the items stand in slots
 // 0..n-1 in file order, carrying the order numbers 1..n in the order of the
 // file's numbers (file order breaks ties), every later slot is empty and

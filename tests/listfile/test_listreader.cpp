@@ -99,6 +99,7 @@ private slots:
     void fixturesWithOtherLineEnds();
     void fileCutInsideADefinitionKeepsItsItems();
     void oddOrderNumbersAreRenumberedAndSurviveTheNextSave();
+    void itemsAlreadyInTheListDoNotMixWithTheFiles();
     void listsTooLargeToWriteBackAreRefusedWhole_data();
     void listsTooLargeToWriteBackAreRefusedWhole();
 };
@@ -341,6 +342,18 @@ void TestListReader::oddOrderNumbersAreRenumberedAndSurviveTheNextSave()
     auto again = emptyList();
     QCOMPARE(readInto(saved, ReadMode::Quiz, *again), ReadStatus::Ok);
     QCOMPARE(describe(*again), describe(*list));
+}
+
+void TestListReader::itemsAlreadyInTheListDoNotMixWithTheFiles()
+{
+    auto list = emptyList();
+    putItem(*list, 0, 1, "stale", "stale");
+    putItem(*list, 900, 2, "far", "far");
+    list->iTotalWords = 2;
+    list->bRandom = false;
+    QCOMPARE(readInto(withHeaders(item("1", "fresh")), ReadMode::Quiz, *list), ReadStatus::Ok);
+    QCOMPARE(describe(*list), QStringLiteral("total=1 ask=0 random=0 speech=1 defs=1 correct=1 force=0"
+                                             " [1:fresh|fresh|<nulldata/>]"));
 }
 
 void TestListReader::listsTooLargeToWriteBackAreRefusedWhole_data()
