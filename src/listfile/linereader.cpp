@@ -3,28 +3,24 @@
 namespace zav::listfile {
 
 LineReader::LineReader(const QByteArray &bytes)
+    : mPos(bytes.constData()), mEnd(bytes.constData() + bytes.size())
 {
-    QByteArrayView view(bytes);
-    if (view.startsWith("\xEF\xBB\xBF"))
-        view = view.sliced(3);
-    const QString text = QString::fromUtf8(view);
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\n' && c != u'\r')
-            continue;
-        mLines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        mLines.append(text.mid(start));
+    if (QByteArrayView(bytes).startsWith("\xEF\xBB\xBF"))
+        mPos += 3;
 }
 
-QString LineReader::readLine()
+QByteArrayView LineReader::readLine()
 {
-    return atEnd() ? QString() : mLines[mNext++];
+    const char *start = mPos;
+    while (mPos < mEnd && *mPos != '\n' && *mPos != '\r')
+        ++mPos;
+    const QByteArrayView line(start, mPos - start);
+    if (mPos < mEnd) {
+        if (*mPos == '\r' && mPos + 1 < mEnd && mPos[1] == '\n')
+            ++mPos;
+        ++mPos;
+    }
+    return line;
 }
 
 } // namespace zav::listfile

@@ -13,38 +13,67 @@ namespace zav::listfile {
 
 namespace {
 
-QString yesNo(bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); }
+QByteArrayView yesNo(bool b) { return b ? QByteArrayView("yes") : QByteArrayView("no"); }
 
-// One value stays one line in the file.
-QString oneLine(const QString &s)
+// One value stays one line in the file: each line end becomes a blank.
+QByteArray oneLine(const QString &s)
 {
-    QString out = s;
-    out.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    out.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    out.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    out.replace(QChar(0x2028), QLatin1Char(' '));
-    out.replace(QChar(0x2029), QLatin1Char(' '));
+    QByteArray out = s.toUtf8();
+    if (out.contains('\n') || out.contains('\r') || out.contains("\xE2\x80\xA8")
+        || out.contains("\xE2\x80\xA9")) {
+        out.replace("\r\n", " ");
+        out.replace('\n', ' ');
+        out.replace('\r', ' ');
+        out.replace("\xE2\x80\xA8", " ");
+        out.replace("\xE2\x80\xA9", " ");
+    }
     return out;
 }
 
+// One element's two tag lines, scrambled once and kept.
+struct ElementTags {
+    explicit ElementTags(const char *name)
+        : open(scrambledLine(QByteArray("<") + name + ">")),
+          close(scrambledLine(QByteArray("</") + name + ">"))
+    {
+    }
+    static QByteArray scrambledLine(QByteArray line)
+    {
+        scrambleBytes(line);
+        return line + kLineEnd;
+    }
+    QByteArray open;
+    QByteArray close;
+};
+
+// Builds the file's bytes line by line; scrambling works on the UTF-8 bytes.
 class TextBuilder {
 public:
-    void plain(const QString &line) { append(line); }
-    void scrambled(const QString &line) { append(encodeWord(line)); }
-    void element(const char *tag, const QString &value)
-    {
-        scrambled(QStringLiteral("<%1>").arg(QLatin1String(tag)));
-        scrambled(oneLine(value));
-        scrambled(QStringLiteral("</%1>").arg(QLatin1String(tag)));
-    }
-    QString text;
+    explicit TextBuilder(qsizetype expected) { text.reserve(expected); }
 
-private:
-    void append(const QString &line)
+    void plain(QByteArrayView line)
     {
-        text += line;
-        text += QLatin1Char(kLineEnd);
+        text.append(line);
+        text.append(kLineEnd);
     }
+    void scrambled(QByteArrayView line)
+    {
+        const qsizetype at = text.size();
+        text.append(line);
+        scrambleBytes(text.data() + at, text.size() - at);
+        text.append(kLineEnd);
+    }
+    void tagLine(const QByteArray &scrambledLine) { text.append(scrambledLine); }
+    void element(const ElementTags &tags, QByteArrayView value)
+    {
+        text.append(tags.open);
+        scrambled(value);
+        text.append(tags.close);
+    }
+    void element(const ElementTags &tags, const QString &value) { element(tags, QByteArrayView(oneLine(value))); }
+    void element(const ElementTags &tags, qint32 value) { element(tags, QByteArrayView(QByteArray::number(value))); }
+
+    QByteArray text;
 };
 
 } // namespace
@@ -64,33 +93,38 @@ QByteArray buildListText(ListGlobals &list, bool finalEmptyLine)
     if (list.iAskWords > itemsWritten)
         list.iAskWords = itemsWritten;
 
-    TextBuilder b;
-    b.plain(kHeaderLine);
-    b.scrambled(QStringLiteral("<wordlist>"));
-    b.scrambled(QStringLiteral("<setupnow>"));
-    b.element("randword", yesNo(list.bRandom));
-    b.element("say_word", yesNo(list.bSpeechOn));
-    b.element("show_def", yesNo(list.bDefinitionsOn));
-    b.element("showcorr", yesNo(list.bShowCorrectSpelling));
-    b.element("forccorr", yesNo(list.bForceCorrect));
-    b.element("totwords", QString::number(list.iTotalWords));
-    b.element("askwords", QString::number(list.iAskWords));
-    b.scrambled(QStringLiteral("</setupnow>"));
+    static const ElementTags kRandom("randword"), kSay("say_word"), kShowDef("show_def"),
+        kShowCorrect("showcorr"), kForce("forccorr"), kTotal("totwords"), kAsk("askwords"),
+        kOrder("wordordr"), kWord("the_word"), kPron("wordpron"), kDef("word_def");
+    static const ElementTags kList("wordlist"), kSetup("setupnow"), kItem("worditem");
+
+    TextBuilder b(400 + qsizetype(itemsWritten) * 220);
+    b.plain(kHeaderLine.toUtf8());
+    b.tagLine(kList.open);
+    b.tagLine(kSetup.open);
+    b.element(kRandom, yesNo(list.bRandom));
+    b.element(kSay, yesNo(list.bSpeechOn));
+    b.element(kShowDef, yesNo(list.bDefinitionsOn));
+    b.element(kShowCorrect, yesNo(list.bShowCorrectSpelling));
+    b.element(kForce, yesNo(list.bForceCorrect));
+    b.element(kTotal, list.iTotalWords);
+    b.element(kAsk, list.iAskWords);
+    b.tagLine(kSetup.close);
     for (int k = 0; k <= last; ++k) {
         if (!list.isFilled(k))
             continue;
         const size_t s = size_t(k);
-        b.element("wordordr", QString::number(list.iWordOrder[s]));
-        b.scrambled(QStringLiteral("<worditem>"));
-        b.element("the_word", list.sWord[s]);
-        b.element("wordpron", list.sWordPron[s]);
-        b.element("word_def", list.sWordDef[s]);
-        b.scrambled(QStringLiteral("</worditem>"));
+        b.element(kOrder, list.iWordOrder[s]);
+        b.tagLine(kItem.open);
+        b.element(kWord, list.sWord[s]);
+        b.element(kPron, list.sWordPron[s]);
+        b.element(kDef, list.sWordDef[s]);
+        b.tagLine(kItem.close);
     }
-    b.scrambled(QStringLiteral("</wordlist>"));
+    b.tagLine(kList.close);
     if (finalEmptyLine)
-        b.text += QLatin1Char(kLineEnd);
-    return b.text.toUtf8();
+        b.text += kLineEnd;
+    return b.text;
 }
 
 QString readStatusMessage(ReadStatus status)
@@ -111,34 +145,35 @@ QString readStatusMessage(ReadStatus status)
 
 namespace {
 
-// Whether a line's tagHead() is the given ten-character tag.
-template <size_t N>
-bool is(const QString &head, const char16_t (&tag)[N])
+bool isAsciiSpace(char c)
 {
-    static_assert(N == 11, "tags are compared by their first ten characters");
-    return QStringView(head) == QStringView(tag, N - 1);
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-bool startsWith(const QString &line, const char16_t (&tag)[11])
+QByteArrayView trimmed(QByteArrayView v)
 {
-    return is(tagHead(line), tag);
+    while (!v.isEmpty() && isAsciiSpace(v.front()))
+        v = v.sliced(1);
+    while (!v.isEmpty() && isAsciiSpace(v.back()))
+        v.chop(1);
+    return v;
 }
 
 // The leading decimal number of a text: optional blanks and sign, then
 // digits, the rest ignored ("12 words" is 12); no digits give no value.
-std::optional<qint64> leadingNumber(const QString &s)
+std::optional<qint64> leadingNumber(QByteArrayView s)
 {
     qsizetype i = 0;
-    while (i < s.size() && s[i].isSpace())
+    while (i < s.size() && isAsciiSpace(s[i]))
         ++i;
     bool negative = false;
-    if (i < s.size() && (s[i] == u'-' || s[i] == u'+'))
-        negative = s[i++] == u'-';
+    if (i < s.size() && (s[i] == '-' || s[i] == '+'))
+        negative = s[i++] == '-';
     qint64 value = 0;
     bool any = false;
-    for (; i < s.size() && s[i] >= u'0' && s[i] <= u'9'; ++i) {
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
         any = true;
-        value = std::min<qint64>(value * 10 + (s[i].unicode() - u'0'), qint64(1) << 40);
+        value = std::min<qint64>(value * 10 + (s[i] - '0'), qint64(1) << 40);
     }
     if (!any)
         return std::nullopt;
@@ -149,6 +184,24 @@ qint32 toInt32(const std::optional<qint64> &v)
 {
     return v ? qint32(std::clamp<qint64>(*v, INT32_MIN, INT32_MAX)) : 0;
 }
+
+// Unscrambles one line into a buffer reused from line to line; a line that
+// is already plain is handed back as it stands.
+class LineDecoder {
+public:
+    QByteArrayView operator()(QByteArrayView raw)
+    {
+        if (beginsPlain(raw))
+            return raw;
+        mBuffer.resize(raw.size());
+        std::copy(raw.begin(), raw.end(), mBuffer.begin());
+        scrambleBytes(mBuffer);
+        return mBuffer;
+    }
+
+private:
+    QByteArray mBuffer;
+};
 
 class BodyReader {
 public:
@@ -162,7 +215,7 @@ public:
     {
         bool listEnded = false;
         do {
-            const QString line = nextLine();
+            const QByteArrayView line = nextLine();
             if (!listEnded && !act(line, listEnded))
                 return false;
         } while (!mLines.atEnd());
@@ -174,22 +227,43 @@ public:
     std::array<std::optional<qint64>, kSlots> fileOrder;
 
 private:
-    QString decoded() { return decodeWord(mLines.readLine()); }
-    QString nextLine()
+    QByteArrayView decoded() { return mDecode(mLines.readLine()); }
+    // The editor reads every line trimmed; the quiz as it stands.
+    QByteArrayView nextLine()
     {
-        return mMode == ReadMode::Editor ? decoded().trimmed() : decoded();
+        return mMode == ReadMode::Editor ? trimmed(decoded()) : decoded();
     }
-    QString value() { return nextLine(); }
-
-    bool act(const QString &line, bool &listEnded)
+    QString textValue()
     {
-        const QString head = tagHead(line);
-        if (is(head, u"</worditem")) {
+        const QString v = QString::fromUtf8(decoded());
+        return mMode == ReadMode::Editor ? v.trimmed() : v;
+    }
+
+    bool act(QByteArrayView line, bool &listEnded)
+    {
+        static const int kItemEnd = plainPrefixIndex("</worditem");
+        static const int kListEnd = plainPrefixIndex("</wordlist");
+        static const int kOrder = plainPrefixIndex("<wordordr>");
+        static const int kWord = plainPrefixIndex("<the_word>");
+        static const int kPron = plainPrefixIndex("<wordpron>");
+        static const int kDef = plainPrefixIndex("<word_def>");
+        static const int kRandom = plainPrefixIndex("<randword>");
+        static const int kSay = plainPrefixIndex("<say_word>");
+        static const int kShowDef = plainPrefixIndex("<show_def>");
+        static const int kShowCorrect = plainPrefixIndex("<showcorr>");
+        static const int kForce = plainPrefixIndex("<forccorr>");
+        static const int kTotal = plainPrefixIndex("<totwords>");
+        static const int kAsk = plainPrefixIndex("<askwords>");
+
+        const int tag = plainPrefix(line);
+        if (tag < 0)
+            return true;
+        if (tag == kItemEnd) {
             ++mList.iTotalWords;
             ++mSlot;
             return mSlot < kSlots;
         }
-        if (is(head, u"</wordlist")) {
+        if (tag == kListEnd) {
             listEnded = true;
             return true;
         }
@@ -198,49 +272,53 @@ private:
         if (mLines.atEnd())
             return true;
         const size_t s = size_t(mSlot);
-        if (is(head, u"<wordordr>")) {
-            fileOrder[s] = leadingNumber(value());
-        } else if (is(head, u"<the_word>")) {
-            mList.sWord[s] = value();
-        } else if (is(head, u"<wordpron>")) {
-            mList.sWordPron[s] = value();
-        } else if (is(head, u"<word_def>")) {
+        if (tag == kOrder) {
+            fileOrder[s] = leadingNumber(nextLine());
+        } else if (tag == kWord) {
+            mList.sWord[s] = textValue();
+        } else if (tag == kPron) {
+            mList.sWordPron[s] = textValue();
+        } else if (tag == kDef) {
             mList.sWordDef[s] = definition();
-        } else if (is(head, u"<randword>")) {
-            mList.bRandom = value().trimmed().compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
-        } else if (is(head, u"<say_word>")) {
-            mList.bSpeechOn = !isNo(value());
-        } else if (is(head, u"<show_def>")) {
-            mList.bDefinitionsOn = !isNo(value());
-        } else if (is(head, u"<showcorr>")) {
-            mList.bShowCorrectSpelling = !isNo(value());
-        } else if (is(head, u"<forccorr>")) {
-            mList.bForceCorrect = !isNo(value());
-        } else if (is(head, u"<totwords>")) {
-            value();
-        } else if (is(head, u"<askwords>")) {
-            mList.iAskWords = toInt32(leadingNumber(value()));
+        } else if (tag == kRandom) {
+            mList.bRandom = isWord(trimmed(nextLine()), "yes");
+        } else if (tag == kSay) {
+            mList.bSpeechOn = !isWord(nextLine(), "no");
+        } else if (tag == kShowDef) {
+            mList.bDefinitionsOn = !isWord(nextLine(), "no");
+        } else if (tag == kShowCorrect) {
+            mList.bShowCorrectSpelling = !isWord(nextLine(), "no");
+        } else if (tag == kForce) {
+            mList.bForceCorrect = !isWord(nextLine(), "no");
+        } else if (tag == kTotal) {
+            nextLine();
+        } else if (tag == kAsk) {
+            mList.iAskWords = toInt32(leadingNumber(nextLine()));
         }
         return true;
     }
 
-    static bool isNo(const QString &v) { return v.compare(QLatin1String("no"), Qt::CaseInsensitive) == 0; }
+    static bool isWord(QByteArrayView v, const char *word)
+    {
+        return v.compare(QByteArrayView(word), Qt::CaseInsensitive) == 0;
+    }
 
     // A definition runs to its closing tag, or to the end of the file; its
     // lines are joined as they stand.
     QString definition()
     {
-        QString def;
+        QByteArray def;
         while (!mLines.atEnd()) {
-            const QString line = decoded();
-            if (startsWith(line, u"</word_def"))
+            const QByteArrayView line = decoded();
+            if (hasTag(line, "</word_def"))
                 break;
             def += line;
         }
-        return def;
+        return QString::fromUtf8(def);
     }
 
     LineReader &mLines;
+    LineDecoder mDecode;
     ReadMode mMode;
     ListGlobals &mList;
     int mSlot = 0;
@@ -298,15 +376,17 @@ void compact(ListGlobals &list)
 ReadStatus parseListText(const QByteArray &bytes, ReadMode mode, ListGlobals &list)
 {
     LineReader lines(bytes);
+    LineDecoder decode;
     // The editor forgives blanks around a plain header line too, which the
     // unscrambling would otherwise take for scrambled text.
     auto header = [&] {
-        const QString raw = lines.readLine();
-        return mode == ReadMode::Editor ? decodeWord(raw.trimmed()).trimmed() : decodeWord(raw);
+        const QByteArrayView raw = lines.readLine();
+        return mode == ReadMode::Editor ? trimmed(decode(trimmed(raw))) : decode(raw);
     };
-    if (QStringView(header()).left(14).compare(QLatin1String("<?xml version="), Qt::CaseInsensitive) != 0)
+    const QByteArrayView first = header();
+    if (first.size() < 14 || first.first(14).compare(QByteArrayView("<?xml version="), Qt::CaseInsensitive) != 0)
         return ReadStatus::BadHeader1;
-    if (!startsWith(header(), u"<wordlist>"))
+    if (!hasTag(header(), "<wordlist>"))
         return ReadStatus::BadHeader2;
 
     // Read into a copy so that a refused file leaves nothing half-loaded.
@@ -321,7 +401,7 @@ ReadStatus parseListText(const QByteArray &bytes, ReadMode mode, ListGlobals &li
         return ReadStatus::TooManyItems;
     compact(*work);
     work->iTotalWords = n;
-    list = *work;
+    list = std::move(*work);
     return ReadStatus::Ok;
 }
 

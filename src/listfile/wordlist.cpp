@@ -42,9 +42,9 @@ void ListGlobals::correctOrder()
             continue; // cannot happen after a reader's renumbering; never write outside
         const size_t t = size_t(n - 1);
         w->order[t] = n;
-        w->word[t] = sWord[size_t(i)];
-        w->pron[t] = sWordPron[size_t(i)];
-        w->def[t] = sWordDef[size_t(i)];
+        w->word[t] = std::move(sWord[size_t(i)]);
+        w->pron[t] = std::move(sWordPron[size_t(i)]);
+        w->def[t] = std::move(sWordDef[size_t(i)]);
     }
     iWordOrder = w->order;
     sWord.swap(w->word);
