@@ -80,6 +80,7 @@ public:
 private:
     void readListFile();
     void loadWith(void (QuizGlobals::*reader)());
+    void mLeaveEmptiedQuiz();
 };
 
 extern QuizGlobals mGlobals;

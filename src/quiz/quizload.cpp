@@ -44,14 +44,30 @@ void QuizGlobals::loadWith(void (QuizGlobals::*reader)())
     (this->*reader)();
 
     // Only a list that was read completely names itself.
-    if (isNullData(sListName))
+    if (isNullData(sListName)) {
+        mLeaveEmptiedQuiz();
         return;
+    }
     if (!bMainIsOpen)
         wMain::instance();
     if (bSplashIsOpen)
         wSplash::instance()->close();
     if (bMainIsOpen)
         wMain::instance()->mUpdateMainDisplay();
+}
+
+void QuizGlobals::mLeaveEmptiedQuiz()
+{
+    // The reset above has emptied the list a quiz under way was asking from
+    // (a list handed over that could not be read): that quiz cannot go on,
+    // so it ends without results and the start window comes back.
+    if (!bMainIsOpen)
+        return;
+    if (wMain *w = wMain::existing())
+        w->mCloseWindow();
+    bMainIsOpen = false;
+    if (!bSplashIsOpen)
+        wSplash::instance();
 }
 
 void QuizGlobals::readFile()

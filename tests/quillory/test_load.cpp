@@ -42,6 +42,8 @@ private slots:
     void shuffleOfTinyListsIsSafe();
     void everyLoadResetsTheProgress();
     void listHandedOverDuringAQuiz();
+    void unreadableListHandedOverDuringAQuizEndsIt_data();
+    void unreadableListHandedOverDuringAQuizEndsIt();
     void startValues();
 };
 
@@ -327,6 +329,46 @@ void TestLoad::listHandedOverDuringAQuiz()
     answer(w->efWord, QStringLiteral("dog"));
     QCOMPARE(mGlobals.sQuizWord, QStringLiteral("sun"));
     QCOMPARE(mGlobals.iAsked, 1);
+}
+
+void TestLoad::unreadableListHandedOverDuringAQuizEndsIt_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("missing");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not a list") << QByteArray("hello\n") << false << QStringLiteral("Incorrect File Type [1]");
+    QTest::newRow("file that cannot be read") << QByteArray() << true << QString();
+}
+
+void TestLoad::unreadableListHandedOverDuringAQuizEndsIt()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, missing);
+    QFETCH(QString, message);
+
+    Program program;
+    program.openQuiz(program.file(QStringLiteral("first.spl"),
+                                  ListFixture{words({QStringLiteral("cat"), QStringLiteral("dog")})}));
+    QVERIFY(quizWindow());
+    QVERIFY(!wSplash::exists());
+
+    // The reset before reading has emptied the list the quiz was asking from.
+    mGlobals.fOutputFile = missing ? program.dir.filePath(QStringLiteral("gone.spl"))
+                                   : program.file(QStringLiteral("bad.spl"), bytes);
+    mGlobals.dclickedWordList();
+    flushDeletes();
+
+    QCOMPARE(program.platform.dialogs.messages.size(), 1);
+    if (!missing)
+        QCOMPARE(program.platform.dialogs.messages.first(), message);
+    QVERIFY(!wMain::exists());
+    QVERIFY(!mGlobals.bMainIsOpen);
+    QVERIFY(wSplash::exists());
+    QVERIFY(mGlobals.bSplashIsOpen);
+    // The abandoned quiz shows no results and nothing more is asked.
+    QVERIFY(!wResults::exists() && !wResults2::exists());
+    QCOMPARE(program.platform.speech.spoken, QStringList{QStringLiteral("cat")});
+    QCOMPARE(program.platform.system.quits, 0);
 }
 
 void TestLoad::startValues()
