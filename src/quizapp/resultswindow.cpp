@@ -7,6 +7,7 @@
 
 #include "common/pictures.h"
 #include "common/widgets.h"
+#include "listfile/listformat.h"
 #include "platform/platform.h"
 
 #include <QAction>
@@ -35,24 +36,23 @@ ResultsWindow::ResultsWindow(const Design &d)
     efName->setObjectName(QStringLiteral("efName"));
     efName->setGeometry(31, d.nameTop, 393, 34);
 
-    const auto button = [canvas, &d](const QString &name, int left, const QString &normal,
-                                     const QString &pressed, const QString &hint) {
+    const auto button = [this, canvas, &d](const QString &name, int left, const QString &normal,
+                                           const QString &pressed) {
         auto *b = new zav::PictureButton(zav::picture(normal), zav::picture(pressed), canvas);
         b->setObjectName(name);
         b->setGeometry(left, d.buttonsTop, 100, 76);
         b->setFocusPolicy(Qt::NoFocus);
-        b->setHint(hint);
+        b->installEventFilter(this);
         return b;
     };
     cvPrint = button(QStringLiteral("cvPrint"), 323, QStringLiteral("pPrinterButton_th1"),
-                     QStringLiteral("pPrinterButtondepressed_th1"), QStringLiteral("Print"));
+                     QStringLiteral("pPrinterButtondepressed_th1"));
     // The perfect-score window's door does not change while pressed.
     cvQuit = button(QStringLiteral("cvQuit"), d.quitLeft, QStringLiteral("pDoorButton_th1"),
                     d.quitShowsPressed ? QStringLiteral("pDoorButtondepressed_th1")
-                                       : QStringLiteral("pDoorButton_th1"),
-                    QStringLiteral("Quit"));
+                                       : QStringLiteral("pDoorButton_th1"));
     cvNewQuiz = button(QStringLiteral("cvNewQuiz"), 31, QStringLiteral("pAgainButtonGraphic_th1"),
-                       QStringLiteral("pAgainButtonGraphicdepressed_th1"), QStringLiteral("New Quiz"));
+                       QStringLiteral("pAgainButtonGraphicdepressed_th1"));
     connect(cvPrint, &zav::PictureButton::action, this, &ResultsWindow::cvPrint_MouseUp);
     connect(cvQuit, &zav::PictureButton::action, this, &ResultsWindow::cvQuit_MouseUp);
     connect(cvNewQuiz, &zav::PictureButton::action, this, &ResultsWindow::cvNewQuiz_MouseUp);
@@ -76,6 +76,37 @@ ResultsWindow::ResultsWindow(const Design &d)
     efForPrint->setEnabled(false);
     efForPrint->hide();
 
+    const auto hoverLabel = [canvas, &d](const QString &name, int left, const QString &text) {
+        QLabel *l = quizapp::makeLabel(canvas, name, QRect(left, d.labelsTop, 100, 20), Qt::black,
+                                       Qt::AlignHCenter, text);
+        l->hide();
+        return l;
+    };
+    stAgain = hoverLabel(QStringLiteral("stAgain"), d.againLabelLeft, QStringLiteral("New Quiz"));
+    stQuit = hoverLabel(QStringLiteral("stQuit"), 176, QStringLiteral("Quit"));
+    stPrint = hoverLabel(QStringLiteral("stPrint"), d.printLabelLeft, QStringLiteral("Print"));
+}
+
+QLabel *ResultsWindow::hoverLabelOf(QObject *button) const
+{
+    if (button == cvNewQuiz)
+        return stAgain;
+    if (button == cvQuit)
+        return stQuit;
+    if (button == cvPrint)
+        return stPrint;
+    return nullptr;
+}
+
+bool ResultsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (QLabel *label = hoverLabelOf(watched)) {
+        if (event->type() == QEvent::Enter)
+            label->show();
+        else if (event->type() == QEvent::Leave)
+            label->hide();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QString ResultsWindow::mScoreLine(qint32 score, qint32 asked)
@@ -88,7 +119,8 @@ void ResultsWindow::Event_Open()
 {
     mAppearanceUpdate();
     if (efMissedWords)
-        efMissedWords->setPlainText(QStringLiteral("Words to study:\n") + mGlobals.sMissed);
+        efMissedWords->setPlainText(QStringLiteral("Words to study:")
+                                    + QLatin1Char(zav::listfile::kLineEnd) + mGlobals.sMissed);
     stTitle->setText(mGlobals.sListName);
     stScore->setText(mScoreLine(mGlobals.iScore, mGlobals.iAsked));
     efName->clear();
@@ -105,6 +137,9 @@ void ResultsWindow::mAppearanceUpdate()
                        static_cast<QWidget *>(stYourName), static_cast<QWidget *>(efName)})
         quizapp::applyLook(w, 6);
     quizapp::applyLook(efForPrint, 2);
+    for (QWidget *w : {static_cast<QWidget *>(stAgain), static_cast<QWidget *>(stQuit),
+                       static_cast<QWidget *>(stPrint)})
+        quizapp::applyLook(w, -2);
 }
 
 void ResultsWindow::cvNewQuiz_MouseUp()

@@ -27,6 +27,10 @@ public:
         int quitLeft = 176;
         int forPrintLeft = 468;
         bool quitShowsPressed = false;
+        // The hover labels under the buttons.
+        int labelsTop = 347;
+        int againLabelLeft = 30;
+        int printLabelLeft = 324;
     };
 
     void Event_Open();
@@ -58,6 +62,10 @@ public:
     QLabel *stYourName = nullptr;
     QTextEdit *efMissedWords = nullptr; // only in the window with words to study
     QTextEdit *efForPrint = nullptr;
+    // Each shows only while the pointer is over its button.
+    QLabel *stAgain = nullptr;
+    QLabel *stQuit = nullptr;
+    QLabel *stPrint = nullptr;
 
 signals:
     // The close event has run (once per window).
@@ -66,10 +74,12 @@ signals:
 protected:
     explicit ResultsWindow(const Design &design);
     void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // Tells the window's one-instance accessor that the window has gone.
     virtual void markWindowClosed() = 0;
 
 private:
+    QLabel *hoverLabelOf(QObject *button) const;
     void Event_Close();
     // Where the result is reported to Gathmere once score reporting is built.
     void mSendScoreReport();

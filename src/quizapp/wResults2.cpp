@@ -14,6 +14,9 @@ ResultsWindow::Design wordsToStudyDesign()
     d.quitLeft = 177;
     d.forPrintLeft = 473;
     d.quitShowsPressed = true;
+    d.labelsTop = 493;
+    d.againLabelLeft = 31;
+    d.printLabelLeft = 323;
     return d;
 }
 } // namespace

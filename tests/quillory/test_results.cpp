@@ -58,6 +58,8 @@ private slots:
     void noChimeWithSoundsOff();
     void hoverLabelsShowOnlyUnderThePointer_data();
     void hoverLabelsShowOnlyUnderThePointer();
+    void hoverLabelsLieUnderTheirButtons_data();
+    void hoverLabelsLieUnderTheirButtons();
 
     void newQuizPlaysTheClickThenShowsTheStartWindow_data();
     void newQuizPlaysTheClickThenShowsTheStartWindow();
@@ -191,6 +193,28 @@ void TestResults::hoverLabelsShowOnlyUnderThePointer()
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(button, &leave);
         QVERIFY(!hintShown(w, text));
+    }
+}
+
+void TestResults::hoverLabelsLieUnderTheirButtons_data() { addPerfectColumn(); }
+
+void TestResults::hoverLabelsLieUnderTheirButtons()
+{
+    QFETCH(bool, perfect);
+    ResultsWindow *w = openResults(perfect);
+    const int top = perfect ? 347 : 493;
+    const QList<std::tuple<QLabel *, QString, QString, int>> labels{
+        {w->stAgain, QStringLiteral("stAgain"), QStringLiteral("New Quiz"), perfect ? 30 : 31},
+        {w->stQuit, QStringLiteral("stQuit"), QStringLiteral("Quit"), 176},
+        {w->stPrint, QStringLiteral("stPrint"), QStringLiteral("Print"), perfect ? 324 : 323}};
+    for (const auto &[label, name, text, left] : labels) {
+        QVERIFY2(label, qPrintable(name));
+        QCOMPARE(label->objectName(), name);
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->geometry(), QRect(left, top, 100, 20));
+        QCOMPARE(label->font().pixelSize(), 10);
+        QVERIFY(label->alignment() & Qt::AlignHCenter);
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
     }
 }
 
