@@ -1,5 +1,8 @@
 #include "quizlook.h"
 
+#include "common/pictures.h"
+#include "common/widgets.h"
+
 #include <QFontMetrics>
 
 namespace zav::quiz {
@@ -30,6 +33,17 @@ void setTextColor(QWidget *w, const QColor &c)
     p.setColor(QPalette::WindowText, c);
     p.setColor(QPalette::Text, c);
     w->setPalette(p);
+}
+
+zav::Canvas *pictureButton(QWidget *parent, const char *name, const char *pictureName, QRect geometry)
+{
+    auto *c = new zav::Canvas(parent);
+    c->setObjectName(QLatin1String(name));
+    c->setBackdrop(zav::picture(QLatin1String(pictureName)));
+    c->setGeometry(geometry);
+    c->setFocusPolicy(Qt::NoFocus);
+    c->setCursor(Qt::PointingHandCursor);
+    return c;
 }
 
 void setFittedText(QLabel *label, const QString &text, int maxSize)

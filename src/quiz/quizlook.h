@@ -6,6 +6,10 @@
 #include <QFont>
 #include <QLabel>
 
+namespace zav {
+class Canvas;
+}
+
 namespace zav::quiz {
 
 QFont textFont(const QString &family, int size, bool bold = false);
@@ -14,6 +18,10 @@ QFont textFont(const QString &family, int size, bool bold = false);
 QLabel *staticText(QWidget *parent, const char *name, const QString &text, QRect geometry,
                    Qt::Alignment align, bool wraps);
 void setTextColor(QWidget *w, const QColor &c);
+
+// A canvas used as a picture button at left, top, width x height: it shows
+// the named picture and never takes the keyboard focus.
+zav::Canvas *pictureButton(QWidget *parent, const char *name, const char *pictureName, QRect geometry);
 
 // Sets a one-line label's text at the largest size up to maxSize that fits
 // its width, so no part of the line is cut off in a wide font.

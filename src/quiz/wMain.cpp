@@ -32,17 +32,6 @@ QLineEdit *answerField(QWidget *parent, const char *name, QRect geometry)
     e->setAttribute(Qt::WA_InputMethodEnabled, false);
     return e;
 }
-
-zav::Canvas *pictureButton(QWidget *parent, const char *name, const char *pictureName, QRect geometry)
-{
-    auto *c = new zav::Canvas(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setBackdrop(zav::picture(QLatin1String(pictureName)));
-    c->setGeometry(geometry);
-    c->setFocusPolicy(Qt::NoFocus);
-    c->setCursor(Qt::PointingHandCursor);
-    return c;
-}
 } // namespace
 
 wMain::wMain()

@@ -58,19 +58,10 @@ void wReally::_CreateControls0()
     stReally->setFont(textFont(QStringLiteral("Geneva"), 18));
     setTextColor(stReally, QColor(0xFF, 0xFF, 0xFF));
 
-    auto button = [this](const char *name, const char *pictureName, QRect geometry) {
-        auto *c = new zav::Canvas(this);
-        c->setObjectName(QLatin1String(name));
-        c->setBackdrop(pic(pictureName));
-        c->setGeometry(geometry);
-        c->setFocusPolicy(Qt::NoFocus);
-        c->setCursor(Qt::PointingHandCursor);
-        return c;
-    };
-    cvYes = button("cvYes", "pYesButton_th1", QRect(366, 13, 100, 76));
+    cvYes = pictureButton(this, "cvYes", "pYesButton_th1", QRect(366, 13, 100, 76));
     connect(cvYes, &zav::Canvas::mouseUp, this, [this](QPoint p) { cvYes_MouseUp(p.x(), p.y()); });
     connect(cvYes, &zav::Canvas::mouseDown, this, [this](QPoint p) { cvYes_MouseDown(p.x(), p.y()); });
-    cvNo = button("cvNo", "pNoButton_th1", QRect(244, 13, 100, 76));
+    cvNo = pictureButton(this, "cvNo", "pNoButton_th1", QRect(244, 13, 100, 76));
     connect(cvNo, &zav::Canvas::mouseDown, this, [this](QPoint p) { cvNo_MouseDown(p.x(), p.y()); });
     connect(cvNo, &zav::Canvas::mouseUp, this, [this](QPoint p) { cvNo_MouseUp(p.x(), p.y()); });
 
