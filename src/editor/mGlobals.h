@@ -5,6 +5,7 @@
 #include "common/appstate.h"
 #include "listfile/wordlist.h"
 
+#include <QFont>
 #include <QObject>
 
 class EditorGlobals : public QObject, public zav::listfile::ListGlobals, public zav::AppState {
@@ -38,6 +39,11 @@ public:
     // Whether the OK command would be refused for a full list.
     bool isListFull() const { return iWordNumber >= kMaxEditorItems; }
     // ---- end of editor item helpers ----
+
+    // The program's look: sTheFont at iTheFontSize plus `sizeChange`. Sizes
+    // count pixels, as the windows' layouts do, so text keeps its designed
+    // size on any screen.
+    QFont mTheFont(int sizeChange = 0) const;
 
     // Leaving the start window for the editor (listopen.cpp).
     void openWordList();

@@ -167,6 +167,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Shows the light picture `picture` unless the light already shows it.
+    void mLightTo(const char *picture);
+
     void _CreateControls0();
     void createCreateListPage(QWidget *page);
     void createSettingsPage(QWidget *page);

@@ -6,9 +6,6 @@
 #include "mGlobals.h"
 #include "wMain_arrows.h"
 
-#include "common/pictures.h"
-#include "common/widgets.h"
-
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,16 +20,13 @@ using zav::listfile::isNullData;
 
 void wMain::mAppearanceUpdate()
 {
-    QFont base(mGlobals.sTheFont);
-    base.setPixelSize(mGlobals.iTheFontSize);
+    const QFont base = mGlobals.mTheFont();
 
     QFont bold = base;
     bold.setBold(true);
     stListName->setFont(bold);
 
-    QFont tabs = base;
-    tabs.setPixelSize(mGlobals.iTheFontSize - 2);
-    TabPanel1->tabBar()->setFont(tabs);
+    TabPanel1->tabBar()->setFont(mGlobals.mTheFont(-2));
 
     const QList<QWidget *> plain = {
         stTotalWords, pbPrev,   pbNext,         stOrder,       bbSwap,        stWord,
@@ -61,9 +55,7 @@ void wMain::mNumWordsDisplay()
 void wMain::mOKDeleteButtons()
 {
     const QString word = efWord->text();
-    const QPixmap *off = zav::picture(QStringLiteral("pLightOff"));
-    if (cvLight->backdrop() != off)
-        cvLight->setBackdrop(off);
+    mLightTo("pLightOff");
     // A word of blanks alone cannot be stored; it can still be deleted.
     pbOK->setEnabled(!word.trimmed().isEmpty());
     pbDelete->setEnabled(!word.isEmpty());

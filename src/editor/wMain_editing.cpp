@@ -52,34 +52,35 @@ void wMain::pbOK_Action()
     }
 }
 
-static void lightTo(zav::Canvas *light, const QString &name)
+void wMain::mLightTo(const char *picture)
 {
-    const QPixmap *pm = zav::picture(name);
-    if (light->backdrop() != pm)
-        light->setBackdrop(pm);
+    // Pictures are loaded once, so the same one shown again needs no redraw.
+    const QPixmap *pm = zav::picture(QLatin1String(picture));
+    if (cvLight->backdrop() != pm)
+        cvLight->setBackdrop(pm);
 }
 
 bool wMain::pbOK_MouseDown(qint32, qint32)
 {
-    lightTo(cvLight, QStringLiteral("pLightOn"));
+    mLightTo("pLightOn");
     return false;
 }
 
 bool wMain::pbOK_MouseUp(qint32, qint32)
 {
-    lightTo(cvLight, QStringLiteral("pLightOff"));
+    mLightTo("pLightOff");
     return false;
 }
 
 bool wMain::pbDelete_MouseDown(qint32, qint32)
 {
-    lightTo(cvLight, QStringLiteral("pLightOn"));
+    mLightTo("pLightOn");
     return false;
 }
 
 bool wMain::pbDelete_MouseUp(qint32, qint32)
 {
-    lightTo(cvLight, QStringLiteral("pLightOff"));
+    mLightTo("pLightOff");
     return false;
 }
 

@@ -3,7 +3,7 @@
 #include "wMain.h"
 
 #include "mGlobals.h"
-#include "wDiag.h"
+#include "wVariableTest.h"
 #include "wSave.h"
 
 #include <QAction>

@@ -64,14 +64,9 @@ void wSave::Event_Open()
 
 void wSave::mAppearanceUpdate()
 {
-    for (QPushButton *b : {pbCancel, pbSave}) {
-        QFont f(mGlobals.sTheFont);
-        f.setPixelSize(mGlobals.iTheFontSize);
-        b->setFont(f);
-    }
-    QFont big(mGlobals.sTheFont);
-    big.setPixelSize(mGlobals.iTheFontSize + 2);
-    stSaveChanges->setFont(big);
+    for (QPushButton *b : {pbCancel, pbSave})
+        b->setFont(mGlobals.mTheFont());
+    stSaveChanges->setFont(mGlobals.mTheFont(+2));
     // A modal dialog without a close button; shown without waiting, so the
     // callers return and the buttons finish the job.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

@@ -1,7 +1,8 @@
-#include "wDiag.h"
+#include "wVariableTest.h"
 
 #include "mGlobals.h"
 #include "wMain.h"
+#include "wMain_build.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -16,9 +17,7 @@ wVariableTest::wVariableTest()
 
     auto label = [this](const QString &text, const QRect &rect) {
         auto *l = new QLabel(text, this);
-        QFont f(QStringLiteral("Geneva"));
-        f.setPixelSize(12);
-        l->setFont(f);
+        l->setFont(wmainbuild::designFont());
         l->setGeometry(rect);
         return l;
     };
@@ -56,10 +55,9 @@ void wVariableTest::Event_Open()
 
 void wVariableTest::mAppearanceUpdate()
 {
-    QFont f(mGlobals.sTheFont);
-    f.setPixelSize(mGlobals.iTheFontSize);
+    const QFont font = mGlobals.mTheFont();
     for (QLabel *l : {st1, st2, st3, stTotalWords, stCurrentWord, stWordNumber})
-        l->setFont(f);
+        l->setFont(font);
 }
 
 void wVariableTest::closeEvent(QCloseEvent *e)

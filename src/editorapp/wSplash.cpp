@@ -42,11 +42,9 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QRect &rect, co
     return b;
 }
 
-void setLook(QWidget *w, int size)
+void setLook(QWidget *w, int sizeChange)
 {
-    QFont f(mGlobals.sTheFont);
-    f.setPixelSize(size);
-    w->setFont(f);
+    w->setFont(mGlobals.mTheFont(sizeChange));
 }
 } // namespace
 
@@ -199,11 +197,11 @@ bool wSplash::_FileQuit_Action()
 
 void wSplash::mAppearanceUpdate()
 {
-    setLook(PushButton1, mGlobals.iTheFontSize);
-    setLook(PushButton2, mGlobals.iTheFontSize);
-    setLook(StaticText1, mGlobals.iTheFontSize);
-    setLook(stCopyright, mGlobals.iTheFontSize - 2);
-    setLook(stVersion, mGlobals.iTheFontSize - 2);
+    setLook(PushButton1, 0);
+    setLook(PushButton2, 0);
+    setLook(StaticText1, 0);
+    setLook(stCopyright, -2);
+    setLook(stVersion, -2);
     PushButton1->setFixedHeight(20);
     PushButton2->setFixedHeight(20);
 }

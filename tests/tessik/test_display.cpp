@@ -4,7 +4,7 @@
 
 #include "editorharness.h"
 
-#include "editor/wDiag.h"
+#include "editor/wVariableTest.h"
 #include "editor/wMain_arrows.h"
 
 #include "common/widgets.h"
