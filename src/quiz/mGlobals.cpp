@@ -22,6 +22,18 @@ void QuizGlobals::mResetQuizSlots()
     bAlreadyAsked.fill(false);
 }
 
+void QuizGlobals::mForgetList()
+{
+    iAskWords = 1;
+    sListName = zav::listfile::kNullData;
+    bReallyQuit = false;
+    bRandom = false;
+    iCurrentWord = 0;
+    sQuizWord.clear();
+    sQuizPron.clear();
+    sQuizDef.clear();
+}
+
 QString QuizGlobals::mScoreLine() const
 {
     return QStringLiteral("Attempted: %1     Correct: %2     Words In This Quiz: %3")

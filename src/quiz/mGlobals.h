@@ -70,6 +70,9 @@ public:
 
     // Every slot's texts and asked flag back to empty (start-up, start window).
     void mResetQuizSlots();
+    // No list loaded and no word asked: what start-up and the start window
+    // both put back (the score stays).
+    void mForgetList();
 
     // The score line of the quiz window.
     QString mScoreLine() const;

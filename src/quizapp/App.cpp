@@ -89,14 +89,7 @@ void App::mSetGlobals()
     mGlobals.iAsked = 0;
     mGlobals.iScore = 0;
     mGlobals.iTotalWords = 0;
-    mGlobals.iAskWords = 1;
-    mGlobals.sListName = zav::listfile::kNullData;
-    mGlobals.bReallyQuit = false;
-    mGlobals.bRandom = false;
-    mGlobals.iCurrentWord = 0;
-    mGlobals.sQuizWord.clear();
-    mGlobals.sQuizPron.clear();
-    mGlobals.sQuizDef.clear();
+    mGlobals.mForgetList();
     mGlobals.scvCheckMode = kCheckModeOK;
     mGlobals.sMissed.clear();
     mGlobals.iRandom1 = QRandomGenerator::securelySeeded();

@@ -64,14 +64,7 @@ wSplash::wSplash()
 
 void wSplash::Event_Open()
 {
-    mGlobals.iAskWords = 1;
-    mGlobals.sListName = zav::listfile::kNullData;
-    mGlobals.bReallyQuit = false;
-    mGlobals.bRandom = false;
-    mGlobals.iCurrentWord = 0;
-    mGlobals.sQuizWord.clear();
-    mGlobals.sQuizPron.clear();
-    mGlobals.sQuizDef.clear();
+    mGlobals.mForgetList();
     mGlobals.bQuit = false;
     mGlobals.bSplashIsOpen = true;
     mGlobals.iTotalWords = 0;
