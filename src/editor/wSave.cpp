@@ -12,6 +12,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace {
+const QSize kSize(447, 88);
+}
+
 wSave::wSave()
 {
     Layout();
@@ -22,7 +26,7 @@ void wSave::Layout()
 {
     setObjectName(QStringLiteral("wSave"));
     setWindowTitle(QStringLiteral("Save Changes?"));
-    setFixedSize(447, 88);
+    setFixedSize(kSize);
 }
 
 void wSave::CreateControls()
@@ -35,8 +39,9 @@ void wSave::CreateControls()
     stSaveChanges = new QLabel(
         QStringLiteral("Would you like to save the most recent changes to this list?"), this);
     stSaveChanges->setObjectName(QStringLiteral("stSaveChanges"));
-    // Kept inside the window so the text wraps where it can be read.
-    stSaveChanges->setGeometry(20, 20, 447 - 20 - 10, 31);
+    // Reaches the window's right edge: the question then fits on one line,
+    // and a longer text wraps where it can still be read.
+    stSaveChanges->setGeometry(20, 20, kSize.width() - 20, 31);
     stSaveChanges->setWordWrap(true);
     stSaveChanges->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 

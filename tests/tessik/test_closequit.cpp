@@ -35,6 +35,7 @@ private slots:
     void closeAndQuit_data();
     void closeAndQuit();
     void questionTextAndButtons();
+    void questionReadsOnOneLine();
     void discardedListIsNotOfferedAgain();
     void failedSaveKeepsTheEditor();
 };
@@ -195,6 +196,25 @@ void TestCloseQuit::questionTextAndButtons()
     // The editor waits behind the question with its list.
     QVERIFY(wMain::exists());
     QCOMPARE(mGlobals.sWord[0], QStringLiteral("wren"));
+}
+
+void TestCloseQuit::questionReadsOnOneLine()
+{
+    Program program;
+    QVERIFY(program.start());
+    QTest::mouseClick(wSplash::existing()->PushButton2, Qt::LeftButton);
+    settle();
+    addWord(QStringLiteral("heron"));
+    QVERIFY(bringToFront(wMain::existing()));
+    choose("FileClose");
+    wSave *question = wSave::existing();
+    QVERIFY(question);
+    const QLabel *text = question->stSaveChanges;
+    // The question runs to the window's edge and is not broken before "list?".
+    QCOMPARE(text->geometry().right(), question->width() - 1);
+    QVERIFY(text->heightForWidth(text->width()) < 2 * QFontMetrics(text->font()).lineSpacing());
+    QTest::mouseClick(question->pbCancel, Qt::LeftButton);
+    settle();
 }
 
 void TestCloseQuit::discardedListIsNotOfferedAgain()
