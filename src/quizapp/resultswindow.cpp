@@ -239,8 +239,6 @@ void ResultsWindow::Event_EnableMenuItems(zav::MenuBarBase &bar)
 {
     bar.item(QStringLiteral("FileClose"))->setEnabled(true);
     bar.item(QStringLiteral("FilePrint"))->setEnabled(true);
-    // No list is opened from here: New Quiz leads to the start window.
-    bar.item(QStringLiteral("FileOpen"))->setEnabled(false);
 }
 
 bool ResultsWindow::menuHandler(const QString &item)

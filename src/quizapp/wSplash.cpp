@@ -133,8 +133,6 @@ void wSplash::Event_EnableMenuItems(zav::MenuBarBase &bar)
 {
     bar.item(QStringLiteral("FileClose"))->setEnabled(false);
     bar.item(QStringLiteral("FileOpen"))->setEnabled(true);
-    // Nothing to print here.
-    bar.item(QStringLiteral("FilePrint"))->setEnabled(false);
 }
 
 bool wSplash::menuHandler(const QString &item)

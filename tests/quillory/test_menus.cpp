@@ -139,9 +139,10 @@ void TestMenus::enablingFollowsTheFrontWindow_data()
     QTest::addColumn<bool>("open");
     QTest::addColumn<bool>("close");
     QTest::addColumn<bool>("print");
-    QTest::newRow("start window") << QStringLiteral("wSplash") << true << false << false;
-    QTest::newRow("perfect score") << QStringLiteral("wResults") << false << true << true;
-    QTest::newRow("words to study") << QStringLiteral("wResults2") << false << true << true;
+    // Items a window does not switch off stay enabled, as the menu bar gives them.
+    QTest::newRow("start window") << QStringLiteral("wSplash") << true << false << true;
+    QTest::newRow("perfect score") << QStringLiteral("wResults") << true << true << true;
+    QTest::newRow("words to study") << QStringLiteral("wResults2") << true << true << true;
     QTest::newRow("quiz window") << QStringLiteral("wMain") << false << true << true;
 }
 
@@ -173,12 +174,12 @@ void TestMenus::enablingIsRefreshedWhenAMenuOpens()
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     MenuBar1 *bar = MenuBar1::instance();
-    bar->item(QStringLiteral("FileOpen"))->setEnabled(true);
+    bar->item(QStringLiteral("FileQuit"))->setEnabled(false);
     bar->item(QStringLiteral("FileClose"))->setEnabled(false);
 
     emit bar->menu(QStringLiteral("FileMenu"))->aboutToShow();
 
-    QVERIFY(!bar->item(QStringLiteral("FileOpen"))->isEnabled());
+    QVERIFY(bar->item(QStringLiteral("FileQuit"))->isEnabled());
     QVERIFY(bar->item(QStringLiteral("FileClose"))->isEnabled());
 }
 
