@@ -17,7 +17,6 @@
 
 App::App()
 {
-    sInstance = this;
     MenuBar1 *bar = MenuBar1::instance();
     bar->appHandler = [this](const QString &item) {
         if (item == QLatin1String("HelpAbout"))
@@ -39,8 +38,6 @@ App::~App()
     bar->appHandler = nullptr;
     bar->appEnabler = nullptr;
     bar->platformQuit = nullptr;
-    if (sInstance == this)
-        sInstance = nullptr;
 }
 
 void App::mStartUp(const QStringList &documents)

@@ -15,8 +15,6 @@ public:
     App();
     ~App() override;
 
-    static App *instance() { return sInstance; }
-
     // The whole start-up once the event loop runs: the open event, the
     // start window, then each list named on the command line.
     void mStartUp(const QStringList &documents);
@@ -48,5 +46,4 @@ protected:
 
 private:
     static void mCloseResultsWindows();
-    static inline App *sInstance = nullptr;
 };
