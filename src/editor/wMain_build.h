@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <limits>
+
 namespace wmainbuild {
 
 inline QFont designFont(int size = 12)
@@ -54,6 +56,9 @@ inline QLineEdit *makeLineField(QWidget *parent)
 {
     auto *e = new QLineEdit(parent);
     e->setFont(designFont());
+    // Qt cuts a line field's text at 32767 characters by default; an item
+    // read from a list file and stored again must come back whole.
+    e->setMaxLength(std::numeric_limits<int>::max());
     return e;
 }
 

@@ -22,6 +22,7 @@ private slots:
     void storedTexts_data();
     void storedTexts();
     void movingShowsStoredItemWithDefaultsHidden();
+    void longTextsSurviveAStore();
     void deletingKeepsOrderNumbersInStep();
     void duplicateWordReport_data();
     void duplicateWordReport();
@@ -198,6 +199,20 @@ void TestEditing::storedTexts()
     QTEST(mGlobals.sWord[0], "storedWord");
     QTEST(mGlobals.sWordPron[0], "storedPron");
     QTEST(mGlobals.sWordDef[0], "storedDef");
+}
+
+void TestEditing::longTextsSurviveAStore()
+{
+    // Longer than a line field takes by default; a list file can carry it.
+    const QString longWord = QString(40000, QLatin1Char('w'));
+    const QString longPron = QString(50000, QLatin1Char('p'));
+    s.start({longWord + "|" + longPron});
+    placeCursor(s.w, 1);
+    QCOMPARE(s.w->efWord->text(), longWord);
+    QCOMPARE(s.w->efWordPron->text(), longPron);
+    QTest::mouseClick(s.w->pbOK, Qt::LeftButton);
+    QCOMPARE(mGlobals.sWord[0], longWord);
+    QCOMPARE(mGlobals.sWordPron[0], longPron);
 }
 
 void TestEditing::movingShowsStoredItemWithDefaultsHidden()
