@@ -23,6 +23,7 @@ private slots:
     void storedTexts();
     void movingShowsStoredItemWithDefaultsHidden();
     void longTextsSurviveAStore();
+    void tabMovesThroughTheItemFields();
     void deletingKeepsOrderNumbersInStep();
     void duplicateWordReport_data();
     void duplicateWordReport();
@@ -213,6 +214,24 @@ void TestEditing::longTextsSurviveAStore()
     QTest::mouseClick(s.w->pbOK, Qt::LeftButton);
     QCOMPARE(mGlobals.sWord[0], longWord);
     QCOMPARE(mGlobals.sWordPron[0], longPron);
+}
+
+void TestEditing::tabMovesThroughTheItemFields()
+{
+    s.start({"cat", "dog"});
+    wMain *w = s.w;
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    placeCursor(w, 3);
+    w->efWord->setFocus();
+    QTest::keyClicks(w->efWord, "eel");
+    // Tab goes on to the next field; it is never typed into a field.
+    const QList<QWidget *> chain = {w->efWordPron, w->efWordDef, w->pbDelete};
+    for (QWidget *next : chain) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    QVERIFY(w->efWordPron->text().isEmpty());
+    QVERIFY(w->efWordDef->toPlainText().isEmpty());
 }
 
 void TestEditing::movingShowsStoredItemWithDefaultsHidden()
