@@ -9,6 +9,9 @@
 
 #include "common/widgets.h"
 
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabBar>
@@ -30,6 +33,7 @@ private slots:
     }
 
     void asBuilt();
+    void everyControlIsFoundByItsName();
     void refreshFollowsTheCursor_data();
     void refreshFollowsTheCursor();
     void wordCountTexts_data();
@@ -88,6 +92,44 @@ void TestDisplay::asBuilt()
     w->TabPanel1->setCurrentIndex(3);
     QCOMPARE(at(w->efViewList), QRect(21, 51, 603, 502));
     QVERIFY(w->efViewList->isReadOnly());
+}
+
+void TestDisplay::everyControlIsFoundByItsName()
+{
+    s.start();
+    wMain *w = s.w;
+    const QList<QPair<const char *, QObject *>> controls = {
+        {"TabPanel1", w->TabPanel1},         {"Rectangle1", w->Rectangle1},
+        {"stTotalWords", w->stTotalWords},   {"pbOK", w->pbOK},
+        {"pbPrev", w->pbPrev},               {"pbNext", w->pbNext},
+        {"efWord", w->efWord},               {"stWord", w->stWord},
+        {"efWordPron", w->efWordPron},       {"stWordPron", w->stWordPron},
+        {"efWordDef", w->efWordDef},         {"stWordDef", w->stWordDef},
+        {"stOrder", w->stOrder},             {"pbDelete", w->pbDelete},
+        {"bbSwap", w->bbSwap},               {"bbHear", w->bbHear},
+        {"cvOwl", w->cvOwl},                 {"cvLight", w->cvLight},
+        {"bbHear1", w->bbHear1},             {"stMessage1", w->stMessage1},
+        {"cbRandom", w->cbRandom},           {"gbSCOptions", w->gbSCOptions},
+        {"stSayShowInfo", w->stSayShowInfo}, {"rbSayWords", w->rbSayWords},
+        {"rbShowDef", w->rbShowDef},         {"rbSayShow", w->rbSayShow},
+        {"stSayWordsInfo", w->stSayWordsInfo}, {"stShowDefInfo", w->stShowDefInfo},
+        {"stRandomInfo", w->stRandomInfo},   {"cbCorrect", w->cbCorrect},
+        {"cbForce", w->cbForce},             {"stCorrectInfo", w->stCorrectInfo},
+        {"stForceInfo", w->stForceInfo},     {"gbQuestions", w->gbQuestions},
+        {"rbUseAll", w->rbUseAll},           {"rbUseOnly", w->rbUseOnly},
+        {"stUseAllInfo", w->stUseAllInfo},   {"stUseOnlyInfo", w->stUseOnlyInfo},
+        {"stNumInfo", w->stNumInfo},         {"UpDownArrows1", w->UpDownArrows1},
+        {"efViewWords", w->efViewWords},     {"efViewList", w->efViewList},
+        {"tmrOwlAnim", w->tmrOwlAnim},       {"stListName", w->stListName},
+    };
+    QCOMPARE(controls.size(), 44);
+    // Other code reaches a control by asking the window for its name: each
+    // name stands for exactly one object, the member of that name.
+    for (const auto &[name, control] : controls) {
+        const QList<QObject *> found = w->findChildren<QObject *>(QLatin1String(name));
+        QVERIFY2(found.size() == 1, name);
+        QVERIFY2(found.first() == control, name);
+    }
 }
 
 void TestDisplay::refreshFollowsTheCursor_data()
