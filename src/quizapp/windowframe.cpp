@@ -36,6 +36,8 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &rect, const
     label->setObjectName(name);
     label->setGeometry(rect);
     label->setAlignment(alignment | Qt::AlignVCenter);
+    // Texts such as a list's file name are shown as they are, never as markup.
+    label->setTextFormat(Qt::PlainText);
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, colour);
     label->setPalette(pal);

@@ -56,6 +56,8 @@ private slots:
     void nameFieldHasTheFocusAndTakesTyping_data();
     void nameFieldHasTheFocusAndTakesTyping();
     void noChimeWithSoundsOff();
+    void listNameIsShownAsPlainText_data();
+    void listNameIsShownAsPlainText();
     void hoverLabelsShowOnlyUnderThePointer_data();
     void hoverLabelsShowOnlyUnderThePointer();
     void hoverLabelsLieUnderTheirButtons_data();
@@ -172,6 +174,19 @@ void TestResults::noChimeWithSoundsOff()
     mGlobals.bSoundOn = false;
     wResults2::instance();
     QVERIFY(mPlatform->sound.played.isEmpty());
+}
+
+void TestResults::listNameIsShownAsPlainText_data() { addPerfectColumn(); }
+
+void TestResults::listNameIsShownAsPlainText()
+{
+    QFETCH(bool, perfect);
+    // A file name is free text: one that looks like markup is shown as typed.
+    mGlobals.sListName = QStringLiteral("<i>pets</i>.spl");
+    ResultsWindow *w = openResults(perfect);
+    QCOMPARE(w->stTitle->text(), QStringLiteral("<i>pets</i>.spl"));
+    QCOMPARE(w->stTitle->textFormat(), Qt::PlainText);
+    QCOMPARE(w->stScore->textFormat(), Qt::PlainText);
 }
 
 void TestResults::hoverLabelsShowOnlyUnderThePointer_data() { addPerfectColumn(); }
