@@ -5,7 +5,6 @@
 #include "common/appstate.h"
 #include "listfile/wordlist.h"
 
-#include <QObject>
 #include <QRandomGenerator>
 
 #include <array>
@@ -14,8 +13,7 @@
 inline const QString kCheckModeOK = QStringLiteral("<OK/>");
 inline const QString kCheckModeContinue = QStringLiteral("<Continue/>");
 
-class QuizGlobals : public QObject, public zav::listfile::ListGlobals, public zav::AppState {
-    Q_OBJECT
+class QuizGlobals : public zav::listfile::ListGlobals, public zav::AppState {
 public:
     QuizGlobals();
 
