@@ -92,8 +92,10 @@ QWidget *MenuBarBase::frontWindow() const
     QWidget *active = QApplication::activeWindow();
     if (asClient(active))
         return active;
-    if (mLastFront && mLastFront->isVisible())
-        return mLastFront;
+    for (const QPointer<QWidget> &w : mRecent) {
+        if (w && w->isVisible())
+            return w;
+    }
     return nullptr;
 }
 
@@ -122,12 +124,19 @@ void MenuBarBase::dispatch(const QString &name)
 
 bool MenuBarBase::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::WindowActivate || type == QEvent::Show) && watched->isWidgetType()) {
         auto *w = static_cast<QWidget *>(watched);
         if (w->isWindow() && asClient(w)) {
-            mLastFront = w;
+            mRecent.removeIf([w](const QPointer<QWidget> &p) { return !p || p == w; });
+            mRecent.prepend(w);
             updateEnabling();
         }
+    } else if (type == QEvent::Hide && watched->isWidgetType()) {
+        auto *w = static_cast<QWidget *>(watched);
+        // The window behind comes to the front: its items count now.
+        if (w->isWindow() && asClient(w))
+            QMetaObject::invokeMethod(this, &MenuBarBase::updateEnabling, Qt::QueuedConnection);
     }
     return false;
 }

@@ -54,7 +54,7 @@ public:
     std::function<void()> platformQuit;
 
     // The window menu commands go to: the active window when it takes part
-    // in menu handling, else the one that was active most recently.
+    // in menu handling, else the visible one shown or activated last.
     QWidget *frontWindow() const;
 
     void updateEnabling();
@@ -76,7 +76,9 @@ private:
     QHash<QString, QAction *> mItems;
     QHash<QString, QStringList> mItemOrder;
     QHash<QAction *, Kind> mKinds;
-    QPointer<QWidget> mLastFront;
+    // Menu windows, most recently shown or activated first: the front window
+    // where no window manager reports an active one.
+    QList<QPointer<QWidget>> mRecent;
 };
 
 } // namespace zav
