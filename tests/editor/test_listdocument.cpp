@@ -6,6 +6,7 @@
 
 #include "editor/mGlobals.h"
 #include "scriptedplatform.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,19 +20,7 @@ using namespace zav::listfile;
 using namespace zav::testing;
 
 namespace {
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
 
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(path));
-    f.write(bytes);
-}
 
 // The editor's list of three items, as its store command leaves it.
 void fillThreeItems()

@@ -2,6 +2,7 @@
 
 #include "listfile/listio.h"
 #include "platform/filecodes.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,21 +12,7 @@
 #include <sys/xattr.h>
 
 using namespace zav::listfile;
-
-namespace {
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-} // namespace
+using namespace zav::testing;
 
 class TestListIo : public QObject {
     Q_OBJECT

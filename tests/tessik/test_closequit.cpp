@@ -2,6 +2,7 @@
 // unsaved changes, and each answer to "Save Changes?".
 
 #include "test_app_harness.h"
+#include "testfiles.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,13 +11,9 @@
 #include <QWindow>
 
 using namespace tessiktest;
+using zav::testing::contents;
 
 namespace {
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void addWord(const QString &word)
 {

@@ -1,0 +1,26 @@
+#pragma once
+// Reading and writing whole files in tests.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <QtGlobal>
+
+namespace zav::testing {
+
+// A file's bytes, or "<unreadable>" so a comparison fails visibly.
+inline QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+inline void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+} // namespace zav::testing
