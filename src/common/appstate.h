@@ -1,6 +1,8 @@
 #pragma once
 // The window-open flags, quit flag and look that both programs' globals carry.
 
+#include "layoutfont.h"
+
 #include <QString>
 
 namespace zav {
@@ -15,6 +17,9 @@ struct AppState {
 
     QString sTheFont = QStringLiteral("Geneva");
     int iTheFontSize = 12;
+
+    // The program's look: sTheFont at iTheFontSize plus sizeChange.
+    QFont mTheFont(int sizeChange = 0) const { return layoutFont(sTheFont, iTheFontSize + sizeChange); }
 };
 
 } // namespace zav

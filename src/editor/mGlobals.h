@@ -40,11 +40,6 @@ public:
     bool isListFull() const { return iWordNumber >= kMaxEditorItems; }
     // ---- end of editor item helpers ----
 
-    // The program's look: sTheFont at iTheFontSize plus `sizeChange`. Sizes
-    // count pixels, as the windows' layouts do, so text keeps its designed
-    // size on any screen.
-    QFont mTheFont(int sizeChange = 0) const;
-
     // Leaving the start window for the editor (listopen.cpp).
     void openWordList();
     void newWordList();

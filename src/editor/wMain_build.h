@@ -1,6 +1,8 @@
 #pragma once
 // Small builders for the editor window's controls in their designed look.
 
+#include "common/layoutfont.h"
+
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,9 +16,7 @@ namespace wmainbuild {
 
 inline QFont designFont(int size = 12)
 {
-    QFont f(QStringLiteral("Geneva"));
-    f.setPixelSize(size);
-    return f;
+    return zav::layoutFont(QStringLiteral("Geneva"), size);
 }
 
 inline QLabel *makeLabel(QWidget *parent, const QString &text, bool wraps = false)

@@ -7,14 +7,6 @@
 
 namespace zav::quiz {
 
-QFont textFont(const QString &family, int size, bool bold)
-{
-    QFont f(family);
-    f.setPixelSize(size);
-    f.setBold(bold);
-    return f;
-}
-
 QLabel *staticText(QWidget *parent, const char *name, const QString &text, QRect geometry,
                    Qt::Alignment align, bool wraps)
 {

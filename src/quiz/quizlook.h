@@ -1,6 +1,5 @@
 #pragma once
-// The quiz windows' text look: the program's font at a size in points of the
-// layout (one point per pixel, as the layouts are measured).
+// Builders for the quiz windows' text controls and picture buttons.
 
 #include <QColor>
 #include <QFont>
@@ -11,8 +10,6 @@ class Canvas;
 }
 
 namespace zav::quiz {
-
-QFont textFont(const QString &family, int size, bool bold = false);
 
 // A static text at left, top, width x height.
 QLabel *staticText(QWidget *parent, const char *name, const QString &text, QRect geometry,

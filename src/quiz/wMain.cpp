@@ -4,6 +4,7 @@
 
 #include "mGlobals.h"
 #include "quizlook.h"
+#include "common/layoutfont.h"
 
 #include "common/pictures.h"
 #include "common/widgets.h"
@@ -24,7 +25,7 @@ QLineEdit *answerField(QWidget *parent, const char *name, QRect geometry)
     auto *e = new QLineEdit(parent);
     e->setObjectName(QLatin1String(name));
     e->setGeometry(geometry);
-    e->setFont(textFont(QStringLiteral("Geneva"), 18));
+    e->setFont(zav::layoutFont(QStringLiteral("Geneva"), 18));
     // Typing is the key handlers' alone: no pasting, dropping or composing
     // text into the middle of an answer.
     e->setContextMenuPolicy(Qt::NoContextMenu);
@@ -69,7 +70,7 @@ void wMain::_CreateControls0()
     QWidget *p = mContent;
     const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
     const Qt::Alignment topCentre = Qt::AlignHCenter | Qt::AlignTop;
-    const QFont font18 = textFont(QStringLiteral("Geneva"), 18);
+    const QFont font18 = zav::layoutFont(QStringLiteral("Geneva"), 18);
 
     stListName = staticText(p, "stListName", QStringLiteral("Quiz Name:"), QRect(21, 18, 520, 20),
                             topLeft, false);
@@ -83,7 +84,7 @@ void wMain::_CreateControls0()
     efWordDef->hide();
 
     stShowCorrect = staticText(p, "stShowCorrect", QString(), QRect(21, 243, 508, 64), topCentre, true);
-    stShowCorrect->setFont(textFont(QStringLiteral("Geneva"), 18, true));
+    stShowCorrect->setFont(zav::layoutFont(QStringLiteral("Geneva"), 18, true));
     setTextColor(stShowCorrect, kRed);
     // The check button covers the label's right end: wrap the text short of it.
     stShowCorrect->setContentsMargins(0, 0, 100, 0);
@@ -113,7 +114,7 @@ void wMain::_CreateControls0()
     stScore = staticText(p, "stScore",
                          QStringLiteral("Attempted: 0    Correct: 0    Words In This Quiz: 0"),
                          QRect(21, 42, 514, 34), topCentre, false);
-    stScore->setFont(textFont(QStringLiteral("Geneva"), 18, true));
+    stScore->setFont(zav::layoutFont(QStringLiteral("Geneva"), 18, true));
     setTextColor(stScore, kGreen);
 
     // The keyboard only ever reaches the answer field.
@@ -134,7 +135,7 @@ void wMain::_CreateControls0()
 
 void wMain::mAppearanceUpdate()
 {
-    const QFont f = textFont(mGlobals.sTheFont, mGlobals.iTheFontSize + 6);
+    const QFont f = mGlobals.mTheFont(6);
     for (QWidget *w : {static_cast<QWidget *>(stListName), static_cast<QWidget *>(efWord),
                        static_cast<QWidget *>(efWordDef), static_cast<QWidget *>(stShowCorrect),
                        static_cast<QWidget *>(stMustCorrect), static_cast<QWidget *>(efForceCorrect)}) {

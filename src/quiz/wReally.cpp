@@ -2,6 +2,7 @@
 
 #include "mGlobals.h"
 #include "quizlook.h"
+#include "common/layoutfont.h"
 #include "wMain.h"
 
 #include "common/pictures.h"
@@ -55,7 +56,7 @@ void wReally::_CreateControls0()
     stReally = staticText(this, "stReally",
                           QStringLiteral("Do you really want to end this quiz before finishing?"),
                           QRect(21, 14, 211, 79), Qt::AlignHCenter | Qt::AlignTop, true);
-    stReally->setFont(textFont(QStringLiteral("Geneva"), 18));
+    stReally->setFont(zav::layoutFont(QStringLiteral("Geneva"), 18));
     setTextColor(stReally, QColor(0xFF, 0xFF, 0xFF));
 
     cvYes = pictureButton(this, "cvYes", "pYesButton_th1", QRect(366, 13, 100, 76));
@@ -86,7 +87,7 @@ void wReally::Event_Open()
 
 void wReally::mAppearanceUpdate()
 {
-    stReally->setFont(textFont(mGlobals.sTheFont, mGlobals.iTheFontSize + 6));
+    stReally->setFont(mGlobals.mTheFont(6));
 }
 
 void wReally::Event_EnableMenuItems(zav::MenuBarBase &bar)

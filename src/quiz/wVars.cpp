@@ -2,6 +2,7 @@
 
 #include "mGlobals.h"
 #include "quizlook.h"
+#include "common/layoutfont.h"
 #include "wMain.h"
 
 #include "listfile/listformat.h"
@@ -34,7 +35,7 @@ void wVars::_CreateControls0()
     EditField1 = new QPlainTextEdit(this);
     EditField1->setObjectName(QStringLiteral("EditField1"));
     EditField1->setGeometry(12, 7, 524, 505);
-    EditField1->setFont(zav::quiz::textFont(QStringLiteral("Geneva"), 12));
+    EditField1->setFont(zav::layoutFont(QStringLiteral("Geneva"), 12));
     EditField1->setTabChangesFocus(true);
     EditField1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -55,7 +56,7 @@ void wVars::Event_Open()
 
 void wVars::mAppearanceUpdate()
 {
-    EditField1->setFont(zav::quiz::textFont(mGlobals.sTheFont, mGlobals.iTheFontSize));
+    EditField1->setFont(mGlobals.mTheFont());
 }
 
 void wVars::Timer1_Action()

@@ -46,7 +46,7 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &rect, const
 
 void applyLook(QWidget *control, int delta)
 {
-    control->setFont(zav::quiz::textFont(mGlobals.sTheFont, mGlobals.iTheFontSize + delta));
+    control->setFont(mGlobals.mTheFont(delta));
 }
 
 } // namespace quizapp
