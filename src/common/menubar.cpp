@@ -35,6 +35,12 @@ MenuBarBase::~MenuBarBase()
 }
 
 QAction *MenuBarBase::item(const QString &name) const { return mItems.value(name); }
+void MenuBarBase::setItemEnabled(const QString &name, bool on)
+{
+    if (QAction *a = mItems.value(name))
+        a->setEnabled(on);
+}
+
 QMenu *MenuBarBase::menu(const QString &name) const { return mMenus.value(name); }
 QStringList MenuBarBase::itemNames(const QString &menuName) const { return mItemOrder.value(menuName); }
 

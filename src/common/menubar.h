@@ -41,6 +41,8 @@ public:
     ~MenuBarBase() override;
 
     QAction *item(const QString &name) const;
+    // Switches an item on or off; a name the menu bar lacks is ignored.
+    void setItemEnabled(const QString &name, bool on);
     QMenu *menu(const QString &name) const;
     QStringList itemNames(const QString &menuName) const;
 

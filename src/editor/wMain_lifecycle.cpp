@@ -6,7 +6,6 @@
 #include "wVariableTest.h"
 #include "wSave.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 
@@ -51,16 +50,12 @@ void wMain::closeEvent(QCloseEvent *e)
 
 void wMain::Event_EnableMenuItems(zav::MenuBarBase &menus)
 {
-    auto set = [&menus](const char *name, bool on) {
-        if (QAction *a = menus.item(QLatin1String(name)))
-            a->setEnabled(on);
-    };
-    set("FileSave", true);
-    set("FileSaveAs", !zav::listfile::isNullData(mGlobals.sListName));
-    set("FileNew", false);
-    set("FileOpen", false);
-    set("FileClose", true);
-    set("FilePrint", true);
+    menus.setItemEnabled(QStringLiteral("FileSave"), true);
+    menus.setItemEnabled(QStringLiteral("FileSaveAs"), !zav::listfile::isNullData(mGlobals.sListName));
+    menus.setItemEnabled(QStringLiteral("FileNew"), false);
+    menus.setItemEnabled(QStringLiteral("FileOpen"), false);
+    menus.setItemEnabled(QStringLiteral("FileClose"), true);
+    menus.setItemEnabled(QStringLiteral("FilePrint"), true);
 }
 
 bool wMain::menuHandler(const QString &item)

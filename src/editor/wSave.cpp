@@ -6,7 +6,6 @@
 
 #include "platform/platform.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -141,10 +140,8 @@ void wSave::Event_EnableMenuItems(zav::MenuBarBase &menus)
 {
     // The question comes first: nothing in the File menu until it is answered.
     for (const char *name : {"FileNew", "FileOpen", "FileClose", "FileSave", "FileSaveAs",
-                             "FilePrint", "FileQuit"}) {
-        if (QAction *a = menus.item(QLatin1String(name)))
-            a->setEnabled(false);
-    }
+                             "FilePrint", "FileQuit"})
+        menus.setItemEnabled(QLatin1String(name), false);
 }
 
 bool wSave::menuHandler(const QString &item)

@@ -6,7 +6,6 @@
 #include "common/systemcheck.h"
 #include "platform/platform.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QHash>
 #include <QWidget>
@@ -88,8 +87,8 @@ bool App::mCheckSystemVersion(bool queryOk, qint32 version)
 
 void App::Event_EnableMenuItems(zav::MenuBarBase &menus)
 {
-    menus.item(QStringLiteral("HelpHelpwithTessik"))->setEnabled(true);
-    menus.item(QStringLiteral("HelpAboutTessik"))->setEnabled(true);
+    menus.setItemEnabled(QStringLiteral("HelpHelpwithTessik"), true);
+    menus.setItemEnabled(QStringLiteral("HelpAboutTessik"), true);
 }
 
 // The help and about windows are not part of the program yet.

@@ -7,7 +7,6 @@
 #include "common/widgets.h"
 #include "platform/platform.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -141,11 +140,11 @@ void wSplash::closeEvent(QCloseEvent *e)
 
 void wSplash::Event_EnableMenuItems(zav::MenuBarBase &menus)
 {
-    menus.item(QStringLiteral("FileOpen"))->setEnabled(true);
-    menus.item(QStringLiteral("FileNew"))->setEnabled(true);
-    menus.item(QStringLiteral("FileClose"))->setEnabled(false);
-    menus.item(QStringLiteral("FileSave"))->setEnabled(false);
-    menus.item(QStringLiteral("FileSaveAs"))->setEnabled(false);
+    menus.setItemEnabled(QStringLiteral("FileOpen"), true);
+    menus.setItemEnabled(QStringLiteral("FileNew"), true);
+    menus.setItemEnabled(QStringLiteral("FileClose"), false);
+    menus.setItemEnabled(QStringLiteral("FileSave"), false);
+    menus.setItemEnabled(QStringLiteral("FileSaveAs"), false);
 }
 
 bool wSplash::menuHandler(const QString &item)

@@ -12,7 +12,6 @@
 #include "platform/platform.h"
 #include "quizapp/wSplash.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -78,12 +77,9 @@ void wMain::Event_Close()
 
 void wMain::Event_EnableMenuItems(zav::MenuBarBase &bar)
 {
-    if (QAction *a = bar.item(QStringLiteral("FileQuit")))
-        a->setEnabled(true);
-    if (QAction *a = bar.item(QStringLiteral("FileClose")))
-        a->setEnabled(true);
-    if (QAction *a = bar.item(QStringLiteral("FileOpen")))
-        a->setEnabled(false);
+    bar.setItemEnabled(QStringLiteral("FileQuit"), true);
+    bar.setItemEnabled(QStringLiteral("FileClose"), true);
+    bar.setItemEnabled(QStringLiteral("FileOpen"), false);
 }
 
 bool wMain::_FileQuit_Action()

@@ -10,7 +10,6 @@
 #include "platform/platform.h"
 #include "quizapp/wSplash.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -92,10 +91,8 @@ void wReally::mAppearanceUpdate()
 
 void wReally::Event_EnableMenuItems(zav::MenuBarBase &bar)
 {
-    for (const char *name : {"FileQuit", "FileClose", "FileOpen"}) {
-        if (QAction *a = bar.item(QLatin1String(name)))
-            a->setEnabled(false);
-    }
+    for (const char *name : {"FileQuit", "FileClose", "FileOpen"})
+        bar.setItemEnabled(QLatin1String(name), false);
 }
 
 bool wReally::cvYes_MouseDown(int, int)

@@ -9,7 +9,6 @@
 #include "common/systemcheck.h"
 #include "platform/platform.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QFileOpenEvent>
@@ -94,8 +93,8 @@ void App::mSetGlobals()
 
 void App::Event_EnableMenuItems(zav::MenuBarBase &bar)
 {
-    bar.item(QStringLiteral("HelpAbout"))->setEnabled(true);
-    bar.item(QStringLiteral("HelpZavQuilloryHelp"))->setEnabled(true);
+    bar.setItemEnabled(QStringLiteral("HelpAbout"), true);
+    bar.setItemEnabled(QStringLiteral("HelpZavQuilloryHelp"), true);
 }
 
 void App::Event_OpenDocument(const QString &path)

@@ -10,7 +10,6 @@
 #include "listfile/listformat.h"
 #include "platform/platform.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -237,8 +236,8 @@ void ResultsWindow::mSendScoreReport() {}
 
 void ResultsWindow::Event_EnableMenuItems(zav::MenuBarBase &bar)
 {
-    bar.item(QStringLiteral("FileClose"))->setEnabled(true);
-    bar.item(QStringLiteral("FilePrint"))->setEnabled(true);
+    bar.setItemEnabled(QStringLiteral("FileClose"), true);
+    bar.setItemEnabled(QStringLiteral("FilePrint"), true);
 }
 
 bool ResultsWindow::menuHandler(const QString &item)

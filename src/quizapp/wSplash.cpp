@@ -6,7 +6,6 @@
 #include "common/pictures.h"
 #include "common/widgets.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -131,8 +130,8 @@ void wSplash::cvSelect_MouseUp()
 
 void wSplash::Event_EnableMenuItems(zav::MenuBarBase &bar)
 {
-    bar.item(QStringLiteral("FileClose"))->setEnabled(false);
-    bar.item(QStringLiteral("FileOpen"))->setEnabled(true);
+    bar.setItemEnabled(QStringLiteral("FileClose"), false);
+    bar.setItemEnabled(QStringLiteral("FileOpen"), true);
 }
 
 bool wSplash::menuHandler(const QString &item)
