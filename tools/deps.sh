@@ -9,6 +9,7 @@ packages=(
     libgl-dev libxkbcommon-dev
     libbenchmark-dev
     fonts-dejavu-core
+    poppler-utils
 )
 
 missing=()

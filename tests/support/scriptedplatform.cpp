@@ -1,5 +1,7 @@
 #include "scriptedplatform.h"
 
+#include <QPrinter>
+
 namespace zav::testing {
 
 void ScriptedDialogs::messageBox(const QString &text)
@@ -29,14 +31,19 @@ QString ScriptedDialogs::saveFile(const QString &filter, const QString &, const 
     return saveAnswers.dequeue();
 }
 
-bool ScriptedDialogs::printDialog(QPrinter &, QWidget *)
+bool ScriptedDialogs::printDialog(QPrinter &printer, QWidget *)
 {
     ++printDialogs;
     if (printAnswers.isEmpty()) {
         ++unexpected;
         return false;
     }
-    return printAnswers.dequeue();
+    const bool print = printAnswers.dequeue();
+    if (print && !printToPdf.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printToPdf);
+    }
+    return print;
 }
 
 void RecordingSound::playToEnd(const QString &name)

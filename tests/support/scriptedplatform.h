@@ -22,6 +22,9 @@ public:
     QQueue<QString> openAnswers;
     QQueue<QString> saveAnswers;
     QQueue<bool> printAnswers;
+    // Where an accepted printer dialog sends the pages: a PDF file, as when
+    // the user picks "Print to File". Empty leaves the printer as it is.
+    QString printToPdf;
     // Runs when a message box shows (after it is recorded), e.g. to inspect
     // state at that moment.
     std::function<void(const QString &)> onMessage;
