@@ -39,9 +39,11 @@ private:
 class DesktopSound final : public QObject, public Sound {
 public:
     void play(const QString &name) override;
-    void playToEnd(const QString &name) override;
     bool isPlaying(const QString &name) override;
     void beep() override;
+
+protected:
+    void playAndWait(const QString &name) override;
 
 private:
     QSoundEffect *effect(const QString &name);

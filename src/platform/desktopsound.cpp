@@ -64,8 +64,10 @@ void DesktopSound::play(const QString &name)
     e->play();
 }
 
-void DesktopSound::playToEnd(const QString &name)
+void DesktopSound::playAndWait(const QString &name)
 {
+    // The loops below let the user's input through to the filter that
+    // throws it away (Sound::playToEnd), so none of it piles up for later.
     QSoundEffect *e = effect(name);
     QEventLoop loop;
     QTimer timeout;
@@ -75,7 +77,7 @@ void DesktopSound::playToEnd(const QString &name)
     if (e->status() == QSoundEffect::Loading) {
         QObject::connect(e, &QSoundEffect::statusChanged, &loop, &QEventLoop::quit);
         timeout.start(kLoadTimeoutMs);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        loop.exec();
         QObject::disconnect(e, nullptr, &loop, nullptr);
     }
     if (e->status() != QSoundEffect::Ready)
@@ -86,7 +88,7 @@ void DesktopSound::playToEnd(const QString &name)
             loop.quit();
     });
     timeout.start(wavLengthMs(resourcePath(name)) + kPlaySlackMs);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    loop.exec();
     QObject::disconnect(e, nullptr, &loop, nullptr);
 }
 

@@ -43,10 +43,17 @@ public:
     virtual void play(const QString &name) = 0;
     // Plays the named sound and returns when it has ended (bounded by a
     // timeout a little past its length; at once when it could not be loaded).
-    // No user input reaches the program meanwhile.
-    virtual void playToEnd(const QString &name) = 0;
+    // Keys and clicks that arrive meanwhile are thrown away, not delivered
+    // late: the caller has moved on, and a second click would land on
+    // whatever the first one brought up (soundwait.cpp).
+    void playToEnd(const QString &name);
     virtual bool isPlaying(const QString &name) = 0;
     virtual void beep() = 0;
+
+protected:
+    // Plays the sound and waits for its end as playToEnd says, running the
+    // event loop meanwhile; the user's input is already being thrown away.
+    virtual void playAndWait(const QString &name) = 0;
 };
 
 class System {

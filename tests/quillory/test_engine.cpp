@@ -41,6 +41,8 @@ private slots:
     void checkButtonShowsThePressedFace();
     void secondReturnDuringSoundDoesNotJudgeAgain_data();
     void secondReturnDuringSoundDoesNotJudgeAgain();
+    void inputQueuedDuringSoundIsThrownAway_data();
+    void inputQueuedDuringSoundIsThrownAway();
     void missingOrderNumberIsSearchedSafely();
     void oneWindowAndFreshDesignAfterClose();
 };
@@ -342,6 +344,87 @@ void TestEngine::secondReturnDuringSoundDoesNotJudgeAgain()
     QCOMPARE(mGlobals.sMissed, rightAnswer ? QString() : QStringLiteral("cat\n"));
     QCOMPARE(mGlobals.sQuizWord, QStringLiteral("dog")); // no word skipped
     QCOMPARE(mGlobals.iCurrentWord, 2);
+}
+
+namespace {
+// Input as the desktop delivers it: queued for the window, not sent.
+void postClick(wMain *w, QWidget *target, bool press, bool release)
+{
+    const QPointF at = target->mapTo(w, target->rect().center());
+    const QPointF global = w->mapToGlobal(at);
+    if (press)
+        QCoreApplication::postEvent(w->windowHandle(),
+                                    new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                    Qt::LeftButton, Qt::NoModifier));
+    if (release)
+        QCoreApplication::postEvent(w->windowHandle(),
+                                    new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                                    Qt::NoButton, Qt::NoModifier));
+}
+
+void postKey(wMain *w, Qt::Key key, const QString &text)
+{
+    QCoreApplication::postEvent(w->windowHandle(), new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+    QCoreApplication::postEvent(w->windowHandle(), new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+}
+} // namespace
+
+void TestEngine::inputQueuedDuringSoundIsThrownAway_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("queued");
+    QTest::addColumn<int>("currentWord");
+    QTest::addColumn<QString>("mode");
+    // The second click of a double click lands on the arrow the first one
+    // brought up, unless it is thrown away.
+    QTest::newRow("double click on the check mark") << "kat" << "click" << 1 << kCheckModeContinue;
+    QTest::newRow("press during the sound, release after it") << "kat" << "press" << 1 << kCheckModeContinue;
+    // Typed ahead, the next word's answer would be judged unheard.
+    QTest::newRow("next answer typed during the sound of a right answer") << "cat" << "keys" << 2 << kCheckModeOK;
+}
+
+void TestEngine::inputQueuedDuringSoundIsThrownAway()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, queued);
+    QFETCH(int, currentWord);
+    QFETCH(QString, mode);
+    Program program;
+    ListFixture fixture = threeWords();
+    fixture.showCorrect = true;
+    wMain *w = startQuiz(program, fixture);
+    QVERIFY(w->windowHandle());
+
+    program.platform.sound.onPlayToEnd = [&](const QString &) {
+        if (queued == QLatin1String("click") || queued == QLatin1String("press"))
+            postClick(w, w->cvCheck, true, queued == QLatin1String("click"));
+        else
+            for (auto [key, text] : {std::pair{Qt::Key_D, "d"}, {Qt::Key_O, "o"}, {Qt::Key_G, "g"},
+                                     {Qt::Key_Return, "\r"}})
+                postKey(w, key, QLatin1String(text));
+    };
+    QTest::keyClicks(w->efWord, typed);
+    clickCanvas(w->cvCheck);
+    program.platform.sound.onPlayToEnd = nullptr;
+    if (queued == QLatin1String("press"))
+        postClick(w, w->cvCheck, false, true); // the button let go once the sound has ended
+    QCoreApplication::processEvents();
+    flushDeletes();
+
+    QCOMPARE(program.platform.sound.playedToEnd.size(), 1);
+    QVERIFY(!wResults::exists() && !wResults2::exists());
+    QCOMPARE(quizWindow(), w);
+    QCOMPARE(mGlobals.iAsked, 1);
+    QCOMPARE(mGlobals.iCurrentWord, currentWord);
+    QCOMPARE(mGlobals.scvCheckMode, mode);
+    if (mode == kCheckModeContinue) {
+        // The correct spelling stays up until the arrow is clicked.
+        QVERIFY(w->stShowCorrect->isVisibleTo(w));
+        QCOMPARE(w->cvCheck->backdrop(), pic("pArrowButton_th1"));
+        QCOMPARE(w->efWord->text(), typed);
+    } else {
+        QCOMPARE(w->efWord->text(), QString());
+    }
 }
 
 void TestEngine::missingOrderNumberIsSearchedSafely()

@@ -46,7 +46,7 @@ bool ScriptedDialogs::printDialog(QPrinter &printer, QWidget *)
     return print;
 }
 
-void RecordingSound::playToEnd(const QString &name)
+void RecordingSound::playAndWait(const QString &name)
 {
     played.append(name);
     playedToEnd.append(name);

@@ -55,11 +55,15 @@ public:
     QStringList played;      // every sound started, waited for or not
     QStringList playedToEnd; // those the program waited for
     int beeps = 0;
-    std::function<void(const QString &)> onPlayToEnd; // runs while "playing"
+    // Runs while "playing", as the platform's wait would (the user's input is
+    // already being thrown away); what it posts is run before playToEnd returns.
+    std::function<void(const QString &)> onPlayToEnd;
     void play(const QString &name) override { played.append(name); }
-    void playToEnd(const QString &name) override;
     bool isPlaying(const QString &) override { return false; }
     void beep() override { ++beeps; }
+
+protected:
+    void playAndWait(const QString &name) override;
 };
 
 class ScriptedSystem final : public platform::System {
