@@ -75,19 +75,20 @@ BlockPrinter::BlockPrinter(const QTextDocument &text, qreal width)
     mDoc->setDocumentMargin(0);
     mDoc->setTextWidth(width);
 
-    if (mDoc->isEmpty())
-        return;
-    QAbstractTextDocumentLayout *layout = mDoc->documentLayout();
+    // Make sure every block is laid out before its lines are read.
+    mDoc->documentLayout()->documentSize();
     for (QTextBlock b = mDoc->begin(); b.isValid(); b = b.next()) {
-        const QTextLayout *lines = b.layout();
-        if (!lines)
+        const QTextLayout *layout = b.layout();
+        if (!layout)
             continue;
-        const QPointF origin = layout->blockBoundingRect(b).topLeft();
-        for (int i = 0; i < lines->lineCount(); ++i)
-            mLines.append(lines->lineAt(i).rect().translated(origin));
+        for (int i = 0; i < layout->lineCount(); ++i)
+            mLines.append({layout->lineAt(i).rect().translated(layout->position()), b, i});
     }
     std::stable_sort(mLines.begin(), mLines.end(),
-                     [](const QRectF &a, const QRectF &b) { return a.top() < b.top(); });
+                     [](const Line &a, const Line &b) { return a.rect.top() < b.rect.top(); });
+    // Empty lines at the end print nothing: they must not start a page.
+    while (!mLines.isEmpty() && mLines.last().block.text().trimmed().isEmpty())
+        mLines.removeLast();
 }
 
 BlockPrinter::~BlockPrinter() = default;
@@ -101,9 +102,9 @@ int BlockPrinter::linesInNextBlock(qreal height) const
 {
     if (atEnd())
         return 0;
-    const qreal top = mLines[mNext].top();
+    const qreal top = mLines[mNext].rect.top();
     int n = 1; // always at least one line, however tall
-    while (mNext + n < mLines.size() && mLines[mNext + n].bottom() - top <= height)
+    while (mNext + n < mLines.size() && mLines[mNext + n].rect.bottom() - top <= height)
         ++n;
     return n;
 }
@@ -113,27 +114,23 @@ qreal BlockPrinter::drawNextBlock(QPainter &painter, const QPointF &topLeft, qre
     const int n = linesInNextBlock(height);
     if (n == 0)
         return 0;
-    const qreal top = mLines[mNext].top();
+    const qreal top = mLines[mNext].rect.top();
     qreal bottom = top;
-    for (int i = mNext; i < mNext + n; ++i)
-        bottom = std::max(bottom, mLines[i].bottom());
-    // Only the whole lines of this block show: the clip stops above the next one.
-    if (mNext + n < mLines.size())
-        bottom = std::min(bottom, std::max(mLines[mNext + n].top(), mLines[mNext + n - 1].bottom()));
-    mNext += n;
 
     painter.save();
     painter.translate(topLeft.x(), topLeft.y() - top);
-    const QRectF clip(0, top, mDoc->textWidth(), bottom - top);
-    painter.setClipRect(clip, Qt::IntersectClip);
-    QAbstractTextDocumentLayout::PaintContext ctx;
-    // The layout draws every line that touches its clip, edges included; kept
-    // a hair inside, the lines on either side are left out, not just hidden,
-    // so no line is printed twice.
-    ctx.clip = clip.adjusted(0, 0.25, 0, -0.25);
-    ctx.palette.setColor(QPalette::Text, Qt::black);
-    mDoc->documentLayout()->draw(&painter, ctx);
+    painter.setPen(Qt::black);
+    // Line by line: the document's own drawing would also put the line just
+    // above the block into the page (hidden by clipping, but still in the
+    // printed text, so a search or a screen reader would meet it twice).
+    for (int i = mNext; i < mNext + n; ++i) {
+        const Line &line = mLines[i];
+        const QTextLayout *layout = line.block.layout();
+        layout->lineAt(line.index).draw(&painter, layout->position());
+        bottom = std::max(bottom, line.rect.bottom());
+    }
     painter.restore();
+    mNext += n;
     return bottom - top;
 }
 
@@ -167,7 +164,7 @@ bool PointPainter::newPage()
 PrintOutcome printBlocksOn(QPrinter &printer, const QTextDocument &text, const PrintPages &pages)
 {
     BlockPrinter blocks(text);
-    if (blocks.atEnd() && !pages.printEmptyText)
+    if (blocks.atEnd())
         return PrintOutcome::NothingToPrint;
 
     PointPainter page(printer);

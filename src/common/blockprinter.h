@@ -9,7 +9,8 @@
 // BlockPrinter lays a QTextDocument out 432 points wide (six inches) and hands
 // it out block by block: each block holds whole lines only and at least one
 // line, so a line taller than a block still moves the text on and a page loop
-// always ends. An empty text has no blocks at all.
+// always ends. An empty text has no blocks at all, and empty lines at the end
+// of a text never start a page of their own.
 //
 // printBlocks() is the whole road most callers want: the platform's printer
 // dialog (Cancel: nothing printed, nothing said), then one block per page, a
@@ -31,6 +32,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QTextBlock>
 #include <QVector>
 
 #include <functional>
@@ -68,9 +70,14 @@ public:
     int linesInNextBlock(qreal height) const;
 
 private:
+    struct Line {
+        QRectF rect; // the line's box in the laid-out text
+        QTextBlock block;
+        int index;   // the line's number within its block
+    };
     std::unique_ptr<QTextDocument> mDoc;
-    QVector<QRectF> mLines; // every line's box in the laid-out text, top to bottom
-    int mNext = 0;          // first line not yet drawn
+    QVector<Line> mLines; // every line of the text, top to bottom
+    int mNext = 0;        // first line not yet drawn
 };
 
 // A block's place on a page, in points.
@@ -86,8 +93,6 @@ struct PrintPages {
     std::function<void(QPainter &)> decorateFirstPage;
     // Drawn on page 1 after its block, e.g. an award picture (may be empty).
     std::function<void(QPainter &)> finishFirstPage;
-    // When true a text that is empty still prints page 1 with its pictures.
-    bool printEmptyText = false;
 };
 
 enum class PrintOutcome { Printed, Cancelled, Failed, NothingToPrint };
@@ -112,8 +117,8 @@ private:
 PrintOutcome printBlocksOn(QPrinter &printer, const QTextDocument &text, const PrintPages &pages);
 
 // The printer dialog through the platform, then printBlocksOn() with window
-// held still; says kPrintFailedText on failure. Empty text (unless
-// pages.printEmptyText) opens the dialog but prints no page.
+// held still; says kPrintFailedText on failure. An empty text opens the
+// dialog but prints no page.
 PrintOutcome printBlocks(const QTextDocument &text, QWidget *window, const PrintPages &pages = {});
 
 // Plain text in the given font family and size as a document to print.

@@ -48,6 +48,9 @@ private slots:
     void lineTallerThanBlockStillMovesOn();
     void textIsPlacedInPoints();
     void longLineWrapsInsideTheBlock();
+    void longParagraphRunsOnWithoutRepeats();
+    void trailingEmptyLinesStartNoPage();
+    void styledTextKeepsItsSizes();
     void dialogOutcomes_data();
     void dialogOutcomes();
     void windowCannotCloseWhilePrinting();
@@ -178,6 +181,53 @@ void TestBlockPrinter::longLineWrapsInsideTheBlock()
         QVERIFY2(w.box.right() <= 50 + kPrintBlockWidth + 1, qPrintable(QString::number(w.box.right())));
 }
 
+// One paragraph over several pages: every word once, in order, although the
+// blocks cut the paragraph between its lines.
+void TestBlockPrinter::longParagraphRunsOnWithoutRepeats()
+{
+    QStringList words;
+    for (int i = 1; i <= 900; ++i)
+        words << QStringLiteral("w%1").arg(i);
+    auto doc = plainPrintText(words.join(QLatin1Char(' ')), QStringLiteral("DejaVu Sans"), 12);
+    mPlatform->dialogs.printAnswers.enqueue(true);
+    QCOMPARE(printBlocks(*doc, nullptr), PrintOutcome::Printed);
+    const int pages = pdfPageCount(pdf());
+    QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
+    QStringList printed;
+    for (int page = 1; page <= pages; ++page)
+        printed += pdfWords(pdf(), page);
+    QCOMPARE(printed, words);
+}
+
+// Line ends after the last text would fill a page of nothing.
+void TestBlockPrinter::trailingEmptyLinesStartNoPage()
+{
+    QStringList lines = numbered(1, 41);
+    auto doc = plainPrintText(lines.join(QLatin1Char('\n')) + QString(10, QLatin1Char('\n')),
+                              QStringLiteral("DejaVu Sans"), 12);
+    mPlatform->dialogs.printAnswers.enqueue(true);
+    QCOMPARE(printBlocks(*doc, nullptr), PrintOutcome::Printed);
+    QCOMPARE(pdfPageCount(pdf()), 1);
+    QCOMPARE(pdfWords(pdf()), lines);
+}
+
+// Styled text keeps its sizes on paper: a 24-point line prints twice as high
+// as a 12-point one.
+void TestBlockPrinter::styledTextKeepsItsSizes()
+{
+    QTextDocument doc;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(12);
+    doc.setDefaultFont(font);
+    doc.setHtml(QStringLiteral("<p style=\"font-size:24pt\"><b>Big</b></p><p>small</p>"));
+    mPlatform->dialogs.printAnswers.enqueue(true);
+    QCOMPARE(printBlocks(doc, nullptr), PrintOutcome::Printed);
+    const auto boxes = pdfWordBoxes(pdf(), 1);
+    QCOMPARE(boxes.size(), 2);
+    const qreal ratio = boxes[0].box.height() / boxes[1].box.height();
+    QVERIFY2(ratio > 1.8 && ratio < 2.2, qPrintable(QString::number(ratio)));
+}
+
 void TestBlockPrinter::dialogOutcomes_data()
 {
     QTest::addColumn<QString>("text");
@@ -193,6 +243,8 @@ void TestBlockPrinter::dialogOutcomes_data()
         << "hello" << false << false << int(PrintOutcome::Cancelled) << 0 << QStringList();
     QTest::newRow("empty text prints no page")
         << "" << true << false << int(PrintOutcome::NothingToPrint) << 0 << QStringList();
+    QTest::newRow("line ends alone print no page")
+        << "\n\n\n" << true << false << int(PrintOutcome::NothingToPrint) << 0 << QStringList();
     QTest::newRow("printer that cannot start is told")
         << "hello" << true << true << int(PrintOutcome::Failed) << 0 << failed;
 }

@@ -19,7 +19,8 @@ inline QString runPoppler(const QString &tool, const QStringList &args)
     p.start(tool, args);
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
+    // Ligatures ("fi" printed as one glyph) are read back as their letters.
+    return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
 }
 
 // 0 when the file is missing or unreadable.
