@@ -48,8 +48,15 @@ void QuizGlobals::loadWith(void (QuizGlobals::*reader)())
         mLeaveEmptiedQuiz();
         return;
     }
-    if (!bMainIsOpen)
-        wMain::instance();
+    // A quiz under way does not go on with the new list: the word on screen
+    // and the window's state are the old quiz's. The new list starts its own
+    // quiz in a fresh window, from its own first word.
+    if (bMainIsOpen) {
+        if (wMain *w = wMain::existing())
+            w->mCloseWindow();
+        bMainIsOpen = false;
+    }
+    wMain::instance();
     if (bSplashIsOpen)
         wSplash::instance()->close();
     if (bMainIsOpen)

@@ -41,7 +41,8 @@ private slots:
     void shuffleOfTinyListsIsSafe_data();
     void shuffleOfTinyListsIsSafe();
     void everyLoadResetsTheProgress();
-    void listHandedOverDuringAQuiz();
+    void listHandedOverDuringAQuizStartsItsOwnQuiz_data();
+    void listHandedOverDuringAQuizStartsItsOwnQuiz();
     void unreadableListHandedOverDuringAQuizEndsIt_data();
     void unreadableListHandedOverDuringAQuizEndsIt();
     void startValues();
@@ -307,28 +308,63 @@ void TestLoad::everyLoadResetsTheProgress()
     QVERIFY(!wSplash::exists());
 }
 
-void TestLoad::listHandedOverDuringAQuiz()
+void TestLoad::listHandedOverDuringAQuizStartsItsOwnQuiz_data()
 {
-    Program program;
-    program.openQuiz(program.file(QStringLiteral("first.spl"),
-                                  ListFixture{words({QStringLiteral("cat"), QStringLiteral("dog")})}));
-    wMain *w = quizWindow();
-    answer(w->efWord, QStringLiteral("cat"));
-    QCOMPARE(mGlobals.sQuizWord, QStringLiteral("dog"));
+    QTest::addColumn<bool>("showCorrect");
+    QTest::addColumn<bool>("forceCorrect");
+    QTest::addColumn<QString>("typed"); // the answer the list arrives after, Return included
+    QTest::addColumn<QString>("pending"); // typed and not yet judged
+    QTest::newRow("an answer half typed") << false << false << "cat" << "do";
+    QTest::newRow("the correct spelling shown") << true << false << "kat" << "";
+    QTest::newRow("a forced correction") << false << true << "kat" << "";
+}
 
-    mGlobals.fOutputFile = program.file(
-        QStringLiteral("second.spl"),
-        ListFixture{words({QStringLiteral("sun"), QStringLiteral("moon"), QStringLiteral("star")})});
+void TestLoad::listHandedOverDuringAQuizStartsItsOwnQuiz()
+{
+    QFETCH(bool, showCorrect);
+    QFETCH(bool, forceCorrect);
+    QFETCH(QString, typed);
+    QFETCH(QString, pending);
+    Program program;
+    ListFixture first{words({QStringLiteral("cat"), QStringLiteral("dog")})};
+    first.showCorrect = showCorrect;
+    first.forceCorrect = forceCorrect;
+    program.openQuiz(program.file(QStringLiteral("first.spl"), first));
+    answer(quizWindow()->efWord, typed);
+    QTest::keyClicks(quizWindow()->efWord, pending);
+
+    const QStringList newWords{QStringLiteral("sun"), QStringLiteral("moon"), QStringLiteral("star")};
+    mGlobals.fOutputFile = program.file(QStringLiteral("second.spl"), ListFixture{words(newWords)});
+    program.platform.speech.spoken.clear();
     mGlobals.dclickedWordList();
-    QCOMPARE(quizWindow(), w); // the same window, not opened again
-    QCOMPARE(program.platform.speech.spoken.size(), 2);
+    flushDeletes();
+
+    // The new quiz starts from its own first word with nothing of the old one.
+    wMain *w = quizWindow();
+    QVERIFY(w);
+    QVERIFY(!wSplash::exists());
     QCOMPARE(w->stListName->text(), QStringLiteral("second.spl"));
     QCOMPARE(w->stScore->text(), QStringLiteral("Attempted: 0     Correct: 0     Words In This Quiz: 3"));
-
-    // The word on screen is judged as it stands; the next is the new list's first.
-    answer(w->efWord, QStringLiteral("dog"));
     QCOMPARE(mGlobals.sQuizWord, QStringLiteral("sun"));
-    QCOMPARE(mGlobals.iAsked, 1);
+    QCOMPARE(program.platform.speech.spoken, QStringList{QStringLiteral("sun")});
+    QCOMPARE(mGlobals.scvCheckMode, kCheckModeOK);
+    QCOMPARE(w->mHeight(), int(wMain::kAskHeight));
+    QCOMPARE(w->efWord->text(), QString());
+    QVERIFY(w->efWord->isEnabled() && !w->efWord->isReadOnly());
+    QCOMPARE(w->cvCheck->backdrop(), zav::picture(QStringLiteral("pCheckmarkButton_th1")));
+    QVERIFY(w->cvCheck->isVisibleTo(w) && w->cvCheck->isEnabled());
+    QVERIFY(!w->stShowCorrect->isVisibleTo(w));
+    QVERIFY(!w->efForceCorrect->isVisibleTo(w) && !w->stMustCorrect->isVisibleTo(w));
+
+    // Every word of the new list is asked once, and only those.
+    for (const QString &word : newWords)
+        answer(quizWindow()->efWord, word);
+    flushDeletes();
+    QCOMPARE(program.platform.speech.spoken, newWords);
+    QCOMPARE(mGlobals.iAsked, 3);
+    QCOMPARE(mGlobals.iScore, 3);
+    QVERIFY(wResults::exists());
+    QVERIFY(!wMain::exists());
 }
 
 void TestLoad::unreadableListHandedOverDuringAQuizEndsIt_data()
