@@ -184,8 +184,6 @@ bool ResultsWindow::_FilePrint_Action()
     return false;
 }
 
-void ResultsWindow::mPrint() {}
-
 void ResultsWindow::mShowStartWindow()
 {
     if (mStartShown)

@@ -39,7 +39,7 @@ public:
     bool _FileClose_Action();
     bool _FilePrint_Action();
     void mAppearanceUpdate();
-    // Prints the results; printing is not part of the program yet.
+    // Prints the results through the printer dialog (resultsprint.cpp).
     void mPrint();
 
     void cvNewQuiz_MouseUp();

@@ -1,15 +1,17 @@
 #pragma once
 // Reads back a printed PDF with poppler's tools: its page count, the text of a
-// page, where each word stands (in points from the page's top left corner) and
-// how many pictures each page carries.
+// page, where each word stands (in points from the page's top left corner),
+// a page as an image, and how many bitmap pictures each page carries.
 
 #include <QFile>
+#include <QImage>
 #include <QList>
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace zav::testing {
 
@@ -78,6 +80,34 @@ inline QList<PdfWord> pdfWordBoxes(const QString &path, int page)
         out.append({m.captured(5), QRectF(x0, y0, m.captured(3).toDouble() - x0, m.captured(4).toDouble() - y0)});
     }
     return out;
+}
+
+// One page (1-based) rendered at dpi, or a null image.
+inline QImage pdfPageImage(const QString &path, int page, int dpi = 36)
+{
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), QString::number(page),
+             QStringLiteral("-l"), QString::number(page), QStringLiteral("-png"),
+             QStringLiteral("-singlefile"), path, prefix});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QImage();
+    return QImage(prefix + QStringLiteral(".png"));
+}
+
+// How many pixels of a page image, within rect given in points, pass test.
+template <class Test>
+int pixelsIn(const QImage &page, const QRectF &points, int dpi, Test test)
+{
+    const qreal scale = dpi / 72.0;
+    const QRect r = QRectF(points.topLeft() * scale, points.size() * scale).toRect() & page.rect();
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += test(page.pixelColor(x, y)) ? 1 : 0;
+    return n;
 }
 
 // How many pictures each page carries, page 1 first.
