@@ -58,8 +58,9 @@ void EditorGlobals::nextWord()
 {
     wMain *w = bMainIsOpen ? wMain::existing() : nullptr;
     const int next = iWordNumber + 1;
-    // The cursor goes no further than the blank item after a full list.
-    const bool inRange = next >= 1 && next <= kMaxEditorItems && next < kSlots;
+    // The cursor goes no further than the blank item after the last item,
+    // however long the list a file brought.
+    const bool inRange = next >= 1 && next <= iTotalWords && next < kSlots;
     if (w && inRange) {
         if (!isFilled(next)) {
             clearFields(w);
@@ -78,7 +79,7 @@ void EditorGlobals::nextWord()
 void EditorGlobals::previousWord()
 {
     wMain *w = bMainIsOpen ? wMain::existing() : nullptr;
-    if (w && iWordNumber > 0 && iWordNumber <= kMaxEditorItems) {
+    if (w && iWordNumber > 0 && iWordNumber < kSlots) {
         --iCurrentWord;
         --iWordNumber;
         showSlot(w, *this, iWordNumber);
@@ -89,7 +90,7 @@ void EditorGlobals::previousWord()
 
 void EditorGlobals::mAddWord()
 {
-    if (iWordNumber >= kMaxEditorItems || iWordNumber < 0) {
+    if (isListFull() || iWordNumber < 0 || iWordNumber >= kSlots) {
         zav::platform::dialogs().messageBox(QStringLiteral("Maximum word list size achieved."));
         return;
     }

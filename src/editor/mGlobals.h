@@ -36,8 +36,9 @@ public:
     static QString wordCountText(qint32 count);
     // The order line for the item under the cursor.
     QString orderText() const;
-    // Whether the OK command would be refused for a full list.
-    bool isListFull() const { return iWordNumber >= kMaxEditorItems; }
+    // Whether OK here would add an item past the editor's limit. Items that a
+    // longer list file brought can still be changed; only adding is refused.
+    bool isListFull() const { return iWordNumber >= iTotalWords && iWordNumber >= kMaxEditorItems; }
     // ---- end of editor item helpers ----
 
     // Leaving the start window for the editor (listopen.cpp).

@@ -125,6 +125,17 @@ void TestEditing::cursorTable_data()
     QTest::newRow("delete the last") << kThree << 3 << "" << "delete" << 2 << 2 << bearMoved << 2;
     QTest::newRow("delete the only item") << QStringList{"solo"} << 1 << "" << "delete" << 1 << 0 << none << 0;
     QTest::newRow("delete on the blank item") << kThree << 4 << "zzz" << "delete" << 4 << 3 << none << 0;
+
+    // A list file may bring up to 1,250 items: every one of them can be
+    // reached, changed and deleted.
+    QStringList long1200;
+    for (int k = 1; k <= 1200; ++k)
+        long1200 << QStringLiteral("w%1").arg(k);
+    auto item = [](int k) { return QStringList{QStringLiteral("w%1").arg(k), "", ""}; };
+    QTest::newRow("1,200 items: previous from the blank item") << long1200 << 1201 << "" << "previous" << 1200 << 1200 << item(1200) << 1200;
+    QTest::newRow("1,200 items: next past item 1,000") << long1200 << 1001 << "" << "next" << 1002 << 1200 << item(1002) << 1002;
+    QTest::newRow("1,200 items: ok on item 1,100") << long1200 << 1100 << "changed" << "ok" << 1101 << 1200 << item(1101) << 1101;
+    QTest::newRow("1,200 items: delete item 1,150") << long1200 << 1150 << "" << "delete" << 1149 << 1199 << item(1149) << 1149;
 }
 
 void TestEditing::cursorTable()
@@ -172,6 +183,10 @@ void TestEditing::cursorTable()
     for (int k = 0; k < endTotal; ++k)
         QCOMPARE(mGlobals.iWordOrder[size_t(k)], k + 1);
     QVERIFY(!mGlobals.isFilled(endTotal));
+    if (command == "ok" && startItem <= items.size())
+        QCOMPARE(mGlobals.sWord[size_t(startItem - 1)],
+                 typed.isEmpty() ? items[startItem - 1].section('|', 0, 0) : typed);
+    QVERIFY(s.platform->dialogs.messages.isEmpty());
 }
 
 void TestEditing::storedTexts_data()
@@ -380,6 +395,20 @@ void TestEditing::fullListRefusesWithoutMoving()
         QVERIFY(mGlobals.bClean);
         QVERIFY(!mGlobals.isFilled(1000));
     }
+
+    // A longer list read from a file: adding after its last item is refused
+    // the same way, in the last slot of the arrays.
+    for (int k = int(many.size()) + 1; k <= zav::listfile::kMaxListItems; ++k)
+        many << QStringLiteral("w%1").arg(k);
+    s.start(many);
+    w = s.w;
+    QCOMPARE(mGlobals.iWordNumber, zav::listfile::kSlots - 1);
+    typeInto(w->efWord, QStringLiteral("extra"));
+    QTest::mouseClick(w->pbOK, Qt::LeftButton);
+    QCOMPARE(s.platform->dialogs.messages, QStringList{"Maximum word list size achieved."});
+    QCOMPARE(mGlobals.iTotalWords, zav::listfile::kMaxListItems);
+    QCOMPARE(mGlobals.iWordNumber, zav::listfile::kSlots - 1);
+    QCOMPARE(w->efWord->text(), QStringLiteral("extra"));
 }
 
 void TestEditing::cursorStaysInsideTheArrays()
