@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
 
 void wMain::Event_Open()
 {
@@ -24,6 +25,9 @@ void wMain::Event_Open()
     if (mGlobals.bTest)
         wVariableTest::instance();
     iOwlAnim = 0;
+    // Ready for the first word: otherwise the tab bar takes the focus, and
+    // the teacher's typing goes nowhere.
+    efWord->setFocus();
 }
 
 void wMain::Event_Close()

@@ -121,18 +121,14 @@ void wSplash::Event_Close()
 
 void wSplash::mCloseForEditor()
 {
-    mLeaving = true;
     close();
 }
 
 void wSplash::closeEvent(QCloseEvent *e)
 {
-    if (!mLeaving) {
-        // Without a close box the window only leaves for the editor; a close
-        // from the window manager does what File > Close does here: nothing.
-        e->ignore();
-        return;
-    }
+    // Leaving for the editor, or closed from the frame (its close button,
+    // Alt+F4): either way the close event decides, and with no editor open
+    // Tessik ends.
     e->accept();
     markClosed();
     Event_Close();

@@ -28,9 +28,7 @@ public:
     bool _FileQuit_Action();
     void mAppearanceUpdate();
 
-    // Closes the window for the editor that has just opened. The window has
-    // no close box: any other request to close it is refused, as its
-    // File > Close does nothing.
+    // Closes the window for the editor that has just opened.
     void mCloseForEditor();
 
     QLabel *StaticText1 = nullptr;
@@ -45,5 +43,4 @@ protected:
 private:
     void Layout();
     void CreateControls();
-    bool mLeaving = false;
 };

@@ -39,7 +39,7 @@ private slots:
 
 void TestCloseQuit::closeAndQuit_data()
 {
-    QTest::addColumn<QString>("from");    // editor, close box, start, other window
+    QTest::addColumn<QString>("from");    // editor, close box, start, start close box, other window
     QTest::addColumn<bool>("named");      // the list has a file
     QTest::addColumn<bool>("unsaved");
     QTest::addColumn<QString>("command"); // Close or Quit
@@ -67,6 +67,8 @@ void TestCloseQuit::closeAndQuit_data()
     QTest::newRow("start Close") << "start" << true << false << "Close" << "" << 0 << 0 << false << true << false;
     QTest::newRow("start Quit after Yes") << "start" << true << true << "Quit" << "Yes" << 1 << 1 << false << true << true;
     QTest::newRow("start Quit after No") << "start" << true << true << "Quit" << "No" << 1 << 1 << false << true << false;
+    QTest::newRow("start close box") << "start close box" << true << false << "Close" << "" << 0 << 1 << false << false << false;
+    QTest::newRow("start close box after No") << "start close box" << true << true << "Close" << "No" << 1 << 1 << false << false << false;
     QTest::newRow("other window Quit clean") << "other" << true << false << "Quit" << "" << 0 << 1 << true << false << false;
     QTest::newRow("other window Quit Yes") << "other" << true << true << "Quit" << "Yes" << 1 << 1 << false << false << true;
     QTest::newRow("other window Quit No") << "other" << true << true << "Quit" << "No" << 1 << 1 << false << false << false;
@@ -128,7 +130,7 @@ void TestCloseQuit::closeAndQuit()
         }
     };
 
-    if (from == QLatin1String("start")) {
+    if (from.startsWith(QLatin1String("start"))) {
         // The list is left first; the command then comes from the start window.
         QVERIFY(bringToFront(wMain::existing()));
         choose("FileClose");
@@ -141,6 +143,9 @@ void TestCloseQuit::closeAndQuit()
 
     if (from == QLatin1String("close box")) {
         wMain::existing()->windowHandle()->close();
+        settle();
+    } else if (from == QLatin1String("start close box")) {
+        wSplash::existing()->windowHandle()->close();
         settle();
     } else if (from == QLatin1String("other")) {
         // What the Quit of a window without list handling (help, about) does.

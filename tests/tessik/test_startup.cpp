@@ -3,7 +3,9 @@
 #include "test_app_harness.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -25,7 +27,10 @@ private slots:
     void startWindowEmptiesTheListEachTimeItOpens();
     void openingWithoutAUsableFileKeepsTheStartWindow_data();
     void openingWithoutAUsableFileKeepsTheStartWindow();
-    void windowsWithoutCloseBoxIgnoreTheWindowManagersClose();
+    void editorOpensReadyForTheFirstWord_data();
+    void editorOpensReadyForTheFirstWord();
+    void closingTheStartWindowFromItsFrameEndsTessik();
+    void saveQuestionIgnoresTheWindowManagersClose();
 };
 
 void TestStartup::systemCheck_data()
@@ -170,18 +175,70 @@ void TestStartup::openingWithoutAUsableFileKeepsTheStartWindow()
     QCOMPARE(program.platform->system.quits, 0);
 }
 
-void TestStartup::windowsWithoutCloseBoxIgnoreTheWindowManagersClose()
+void TestStartup::editorOpensReadyForTheFirstWord_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::newRow("Create New List") << "PushButton2";
+    QTest::newRow("File > New") << "FileNew";
+    QTest::newRow("Open Existing List") << "PushButton1";
+    QTest::newRow("File > Open") << "FileOpen";
+    QTest::newRow("Create New List after a Close") << "again";
+}
+
+void TestStartup::editorOpensReadyForTheFirstWord()
+{
+    QFETCH(QString, road);
+    Program program;
+    QVERIFY(program.start());
+    program.platform->dialogs.openAnswers.enqueue(QStringLiteral(ZAV_FIXTURES "/odd-order.spl"));
+    QVERIFY(bringToFront(wSplash::existing()));
+    if (road == QLatin1String("PushButton1")) {
+        QTest::mouseClick(wSplash::existing()->PushButton1, Qt::LeftButton);
+    } else if (road.startsWith(QLatin1String("File"))) {
+        choose(qPrintable(road));
+    } else {
+        QTest::mouseClick(wSplash::existing()->PushButton2, Qt::LeftButton);
+    }
+    settle();
+    if (road == QLatin1String("again")) {
+        QVERIFY(bringToFront(wMain::existing()));
+        choose("FileClose");
+        QVERIFY(bringToFront(wSplash::existing()));
+        QTest::mouseClick(wSplash::existing()->PushButton2, Qt::LeftButton);
+        settle();
+    }
+    wMain *editor = wMain::existing();
+    QVERIFY(editor);
+    QVERIFY(QTest::qWaitForWindowActive(editor));
+    // The teacher types at once, into whatever has the focus.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor->efWord));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("owl"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(editor->efWord->text(), QStringLiteral("owl"));
+    QCOMPARE(editor->TabPanel1->currentIndex(), 0);
+    QVERIFY(editor->pbOK->isEnabled());
+    QCOMPARE(program.platform->dialogs.messages.size(), 0);
+}
+
+void TestStartup::closingTheStartWindowFromItsFrameEndsTessik()
 {
     Program program;
     QVERIFY(program.start());
     wSplash *splash = wSplash::existing();
     QVERIFY(QTest::qWaitForWindowExposed(splash));
+    // The frame's close button and Alt+F4 reach the window as this close.
     splash->windowHandle()->close();
     settle();
-    QVERIFY(wSplash::exists());
-    QVERIFY(splash->isVisible());
-    QCOMPARE(program.platform->system.quits, 0);
+    QVERIFY(!wSplash::exists());
+    QVERIFY(!mGlobals.bSplashIsOpen);
+    QCOMPARE(program.platform->system.quits, 1);
+}
 
+void TestStartup::saveQuestionIgnoresTheWindowManagersClose()
+{
+    Program program;
+    QVERIFY(program.start());
+    wSplash *splash = wSplash::existing();
     QTest::mouseClick(splash->PushButton2, Qt::LeftButton);
     settle();
     mGlobals.bClean = false;
