@@ -1,8 +1,11 @@
 #include "App.h"
 
 #include "MenuBar1.h"
+#include "wAbout.h"
+#include "wHelp.h"
 #include "editor/mGlobals.h"
 
+#include "common/showinfront.h"
 #include "common/systemcheck.h"
 #include "platform/platform.h"
 
@@ -91,14 +94,16 @@ void App::Event_EnableMenuItems(zav::MenuBarBase &menus)
     menus.setItemEnabled(QStringLiteral("HelpAboutTessik"), true);
 }
 
-// The help and about windows are not part of the program yet.
+// A second command brings the open window to the front as it is.
 bool App::_HelpHelpwithTessik_Action()
 {
+    zav::showInFront(wHelp::instance());
     return false;
 }
 
 bool App::_HelpAboutTessik_Action()
 {
+    zav::showInFront(wAbout::instance());
     return false;
 }
 

@@ -1,0 +1,46 @@
+#include "wHelp.h"
+
+#include "MenuBar1.h"
+#include "editor/mGlobals.h"
+
+namespace {
+zav::HelpLayout helpLayout()
+{
+    zav::HelpLayout l;
+    l.size = QSize(704, 500);
+    l.backdrop = QStringLiteral("pHelp_th1");
+    l.paneLeft = 205;
+    l.linkLeft = 205;
+    return l;
+}
+} // namespace
+
+wHelp::wHelp() : zav::HelpWindow(mGlobals, *MenuBar1::instance(), helpLayout()) {}
+
+void wHelp::Event_Open()
+{
+    mMarkOpen();
+    mAppearanceUpdate();
+    mShowText(kIntroduction);
+}
+
+void wHelp::Event_EnableMenuItems(zav::MenuBarBase &menus)
+{
+    menus.setItemEnabled(QStringLiteral("FilePrint"), true);
+    menus.setItemEnabled(QStringLiteral("FileQuit"), true);
+    menus.setItemEnabled(QStringLiteral("FileClose"), true);
+}
+
+bool wHelp::menuHandler(const QString &item)
+{
+    if (item == QLatin1String("FileQuit"))
+        return _FileQuit_Action();
+    return zav::HelpWindow::menuHandler(item);
+}
+
+bool wHelp::_FileQuit_Action()
+{
+    mGlobals.bQuit = true;
+    mGlobals.mQuitRoutine();
+    return true;
+}

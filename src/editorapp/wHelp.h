@@ -1,0 +1,19 @@
+#pragma once
+// Tessik's help window: the introduction first, a topic per label, the link
+// to the product's web page; Print, Close and Quit work from it.
+
+#include "common/helpwindow.h"
+#include "common/oneinstance.h"
+
+class wHelp : public zav::HelpWindow, public zav::OneInstance<wHelp> {
+    Q_OBJECT
+public:
+    wHelp();
+    void Event_Open();
+    void Event_EnableMenuItems(zav::MenuBarBase &menus) override;
+    bool menuHandler(const QString &item) override;
+    bool _FileQuit_Action();
+
+protected:
+    void mWindowClosed() override { markClosed(); }
+};
