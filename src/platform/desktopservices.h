@@ -9,6 +9,7 @@
 
 class QSoundEffect;
 class QTextToSpeech;
+class QUdpSocket;
 
 namespace zav::platform {
 
@@ -48,6 +49,21 @@ protected:
 private:
     QSoundEffect *effect(const QString &name);
     QHash<QString, QSoundEffect *> mEffects;
+};
+
+// Qt Network's UDP socket (desktopmessenger.cpp).
+class DesktopMessenger final : public GroupMessenger {
+public:
+    DesktopMessenger();
+    ~DesktopMessenger() override;
+    bool bind(quint16 port) override;
+    bool join(const QHostAddress &group) override;
+    bool send(const QHostAddress &group, quint16 port, const QByteArray &datagram) override;
+    void leave(const QHostAddress &group) override;
+    void close() override;
+
+private:
+    QUdpSocket *mSocket = nullptr; // bound, or null
 };
 
 class DesktopSystem final : public System {

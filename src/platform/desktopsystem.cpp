@@ -32,10 +32,12 @@ void installDesktopServices()
     static DesktopSpeech *speech = new DesktopSpeech;
     static DesktopSound *sound = new DesktopSound;
     static DesktopSystem system;
+    static DesktopMessenger messenger;
     install(&dialogs);
     install(speech);
     install(sound);
     install(&system);
+    install(&messenger);
 }
 
 } // namespace zav::platform

@@ -8,6 +8,7 @@ Dialogs *gDialogs = nullptr;
 Speech *gSpeech = nullptr;
 Sound *gSound = nullptr;
 System *gSystem = nullptr;
+GroupMessenger *gMessenger = nullptr;
 
 template <class T>
 T &checked(T *p, const char *what)
@@ -22,10 +23,12 @@ Dialogs &dialogs() { return checked(gDialogs, "dialogs"); }
 Speech &speech() { return checked(gSpeech, "speech"); }
 Sound &sound() { return checked(gSound, "sound"); }
 System &system() { return checked(gSystem, "system"); }
+GroupMessenger &messenger() { return checked(gMessenger, "messenger"); }
 
 void install(Dialogs *d) { gDialogs = d; }
 void install(Speech *s) { gSpeech = s; }
 void install(Sound *s) { gSound = s; }
 void install(System *s) { gSystem = s; }
+void install(GroupMessenger *m) { gMessenger = m; }
 
 } // namespace zav::platform

@@ -1,13 +1,15 @@
 #pragma once
 // The one door through which the programs reach desktop services that a test
-// must be able to answer (dialogs, speech, sound, printing) or that Linux lacks
-// (the system version query). Production installs the Qt-backed services at
-// start-up; tests install scripted stand-ins.
+// must be able to answer (dialogs, speech, sound, printing, group messages) or
+// that Linux lacks (the system version query). Production installs the
+// Qt-backed services at start-up; tests install scripted stand-ins.
 
 #include <QDateTime>
 #include <QString>
 #include <QUrl>
 
+class QByteArray;
+class QHostAddress;
 class QPrinter;
 class QWidget;
 
@@ -67,10 +69,29 @@ public:
     virtual QDateTime now() = 0;
 };
 
+// UDP messages to an IPv4 multicast group, through one socket at a time.
+// Addresses are numeric and nothing here waits for the network or tells
+// the user anything: a failure leaves the message unsent, silently.
+class GroupMessenger {
+public:
+    virtual ~GroupMessenger() = default;
+    // Opens a socket on port of the IPv4 any-address, shared with other
+    // programs listening there, with multicast loopback on and 255 router
+    // hops. False when it cannot be bound; the calls below then do nothing.
+    virtual bool bind(quint16 port) = 0;
+    virtual bool join(const QHostAddress &group) = 0;
+    // Sends datagram, whole, as one UDP datagram to group on port.
+    virtual bool send(const QHostAddress &group, quint16 port, const QByteArray &datagram) = 0;
+    virtual void leave(const QHostAddress &group) = 0;
+    // Closes the socket, freeing the port.
+    virtual void close() = 0;
+};
+
 Dialogs &dialogs();
 Speech &speech();
 Sound &sound();
 System &system();
+GroupMessenger &messenger();
 
 // Replace a service. The platform keeps ownership of nothing it is given:
 // the caller keeps the object alive while installed.
@@ -78,6 +99,7 @@ void install(Dialogs *d);
 void install(Speech *s);
 void install(Sound *s);
 void install(System *s);
+void install(GroupMessenger *m);
 
 // Installs the Qt-backed services (idempotent). Needs a QApplication.
 void installDesktopServices();

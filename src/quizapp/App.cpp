@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "MenuBar1.h"
+#include "gathmerekey.h"
 #include "quiz/mGlobals.h"
 #include "wResults.h"
 #include "wResults2.h"
@@ -10,6 +11,7 @@
 #include "platform/platform.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QRandomGenerator>
@@ -55,7 +57,7 @@ bool App::Event_Open()
     if (!mCheckMacSystemRequirements())
         return false;
     mSetGlobals();
-    // The Gathmere key file is looked for here once score reporting exists.
+    mCheckForGathmere();
     // Resetting the slots takes well under a millisecond, so it runs in one
     // go: yielding to the event loop part way would let a click start
     // loading a list that the rest of the reset then wipes.
@@ -89,6 +91,17 @@ void App::mSetGlobals()
     mGlobals.scvCheckMode = kCheckModeOK;
     mGlobals.sMissed.clear();
     mGlobals.iRandom1 = QRandomGenerator::securelySeeded();
+}
+
+void App::mCheckForGathmere()
+{
+    // The program's own folder, never the current one: a key file left
+    // wherever the program happens to be started must not send students'
+    // names over the network.
+    const quizapp::GathmereKey key
+        = quizapp::readGathmereKeyFile(QCoreApplication::applicationDirPath());
+    mGlobals.sGathmereProgID = key.progId;
+    mGlobals.bGathmereActive = key.active;
 }
 
 void App::Event_EnableMenuItems(zav::MenuBarBase &bar)

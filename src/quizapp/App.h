@@ -33,6 +33,9 @@ public:
     // is too old.
     bool mCheckMacSystemRequirements();
     void mSetGlobals();
+    // Score reporting is on when the Gathmere key file next to the program
+    // names a group; read once, at start-up.
+    void mCheckForGathmere();
 
     // Quits the program. An open results window is closed first, so its
     // close event runs once before the program ends.

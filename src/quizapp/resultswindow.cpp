@@ -1,6 +1,7 @@
 #include "resultswindow.h"
 
 #include "App.h"
+#include "scorereport.h"
 #include "quiz/mGlobals.h"
 #include "windowframe.h"
 #include "wSplash.h"
@@ -21,7 +22,7 @@ const QString kChime = QStringLiteral("chime");
 const QString kClick = QStringLiteral("sndSelect");
 } // namespace
 
-ResultsWindow::ResultsWindow(const Design &d)
+ResultsWindow::ResultsWindow(const Design &d) : mReportsPerfectScore(d.reportsPerfectScore)
 {
     zav::Canvas *canvas = quizapp::makeFixedWindow(this, d.backdrop, d.size);
     setWindowTitle(QStringLiteral("Results"));
@@ -230,7 +231,26 @@ void ResultsWindow::Event_Close()
     emit resultsClosed();
 }
 
-void ResultsWindow::mSendScoreReport() {}
+void ResultsWindow::mSendScoreReport()
+{
+    // The title comes from the window: New Quiz has already put the start
+    // window's reset through, which forgets the list's name.
+    const quizapp::ScoreReport report{efName->text(), stTitle->text(), mGlobals.iScore,
+                                      mGlobals.iAsked, mReportsPerfectScore};
+    const QString line = QuizGlobals::mEncodeWordReverse(
+        quizapp::scoreReportLine(report, zav::platform::system().now()));
+    zav::platform::Dialogs *diagnostics = mGlobals.bTest ? &zav::platform::dialogs() : nullptr;
+    if (mGlobals.bGathmereActive) {
+        if (diagnostics)
+            diagnostics->messageBox(QStringLiteral("bGathmereActive=TRUE passed"));
+        quizapp::sendGroupMessage(mGlobals.sGathmereProgID, quizapp::kScoreReportCommand,
+                                  line.toUtf8());
+    }
+    if (diagnostics) {
+        diagnostics->messageBox(line);
+        diagnostics->messageBox(QStringLiteral("progID ") + mGlobals.sGathmereProgID);
+    }
+}
 
 void ResultsWindow::Event_EnableMenuItems(zav::MenuBarBase &bar)
 {

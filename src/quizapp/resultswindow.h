@@ -31,6 +31,8 @@ public:
         int labelsTop = 347;
         int againLabelLeft = 30;
         int printLabelLeft = 324;
+        // The score report marks the score as perfect.
+        bool reportsPerfectScore = true;
     };
 
     void Event_Open();
@@ -81,13 +83,15 @@ protected:
 private:
     QLabel *hoverLabelOf(QObject *button) const;
     void Event_Close();
-    // Where the result is reported to Gathmere once score reporting is built.
+    // Builds the result line and, with score reporting on, sends it to the
+    // Gathmere group (scorereport.h).
     void mSendScoreReport();
     // New Quiz and File > Close: the start window first, then this window
     // closes (its close event still finds the score in the globals).
     void mShowStartAndClose();
     void mShowStartWindow();
 
+    const bool mReportsPerfectScore;
     bool mLeaving = false;    // a way out has been chosen
     bool mForQuit = false;    // the program ends: no start window
     bool mStartShown = false;

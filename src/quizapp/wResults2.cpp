@@ -17,6 +17,7 @@ ResultsWindow::Design wordsToStudyDesign()
     d.labelsTop = 493;
     d.againLabelLeft = 31;
     d.printLabelLeft = 323;
+    d.reportsPerfectScore = false;
     return d;
 }
 } // namespace

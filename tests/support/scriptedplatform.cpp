@@ -54,6 +54,39 @@ void RecordingSound::playAndWait(const QString &name)
         onPlayToEnd(name);
 }
 
+bool RecordingMessenger::bind(quint16 port)
+{
+    calls.append(QStringLiteral("bind ") + QString::number(port));
+    open = bindSucceeds;
+    return open;
+}
+
+bool RecordingMessenger::join(const QHostAddress &group)
+{
+    calls.append(QStringLiteral("join ") + group.toString());
+    return open && joinSucceeds;
+}
+
+bool RecordingMessenger::send(const QHostAddress &group, quint16 port, const QByteArray &datagram)
+{
+    calls.append(QStringLiteral("send ") + group.toString() + QLatin1Char(':') + QString::number(port));
+    if (!open)
+        return false;
+    sent.append(datagram);
+    return true;
+}
+
+void RecordingMessenger::leave(const QHostAddress &group)
+{
+    calls.append(QStringLiteral("leave ") + group.toString());
+}
+
+void RecordingMessenger::close()
+{
+    calls.append(QStringLiteral("close"));
+    open = false;
+}
+
 bool ScriptedSystem::systemVersion(qint32 &v)
 {
     if (versionKnown)
@@ -67,6 +100,7 @@ ScriptedPlatform::ScriptedPlatform()
     platform::install(&speech);
     platform::install(&sound);
     platform::install(&system);
+    platform::install(&messenger);
 }
 
 } // namespace zav::testing

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 
 #include <QDateTime>
+#include <QHostAddress>
 #include <QList>
 #include <QQueue>
 #include <QStringList>
@@ -66,6 +67,24 @@ protected:
     void playAndWait(const QString &name) override;
 };
 
+// Records each socket call as one line ("bind 5563", "join 239.1.2.3",
+// "send 239.1.2.3:5563", "leave 239.1.2.3", "close") and keeps each datagram
+// sent. Nothing reaches a network.
+class RecordingMessenger final : public platform::GroupMessenger {
+public:
+    bool bindSucceeds = true;
+    bool joinSucceeds = true;
+    QStringList calls;
+    QList<QByteArray> sent;
+    bool open = false; // bound and not yet closed
+
+    bool bind(quint16 port) override;
+    bool join(const QHostAddress &group) override;
+    bool send(const QHostAddress &group, quint16 port, const QByteArray &datagram) override;
+    void leave(const QHostAddress &group) override;
+    void close() override;
+};
+
 class ScriptedSystem final : public platform::System {
 public:
     bool versionKnown = false;
@@ -88,6 +107,7 @@ public:
     RecordingSpeech speech;
     RecordingSound sound;
     ScriptedSystem system;
+    RecordingMessenger messenger;
 };
 
 } // namespace zav::testing
