@@ -2,6 +2,7 @@
 // forcing the correct spelling after a miss.
 
 #include "mGlobals.h"
+#include "quizlook.h"
 #include "wMain.h"
 
 #include "common/pictures.h"
@@ -98,7 +99,10 @@ void QuizGlobals::nextWord()
                 w->efWordDef->hide();
             } else {
                 w->efWordDef->show();
-                w->efWordDef->setText(QStringLiteral("Definition: ") + kLineEndText + sQuizDef);
+                // Smaller still where the whole definition needs it.
+                zav::quiz::setWrappedFittedText(w->efWordDef,
+                                                QStringLiteral("Definition: ") + kLineEndText + sQuizDef,
+                                                f.pixelSize());
             }
         } else {
             w->efWordDef->hide();

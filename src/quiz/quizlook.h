@@ -21,7 +21,12 @@ void setTextColor(QWidget *w, const QColor &c);
 zav::Canvas *pictureButton(QWidget *parent, const char *name, const char *pictureName, QRect geometry);
 
 // Sets a one-line label's text at the largest size up to maxSize that fits
-// its width, so no part of the line is cut off in a wide font.
+// its width and height, so no part of the line is cut off in a wide font.
 void setFittedText(QLabel *label, const QString &text, int maxSize);
+
+// Sets a wrapping label's text at the largest size up to maxSize at which all
+// of its lines fit the label. A text too long for the label even at the
+// smallest size shows as much as fits there, ending in "…".
+void setWrappedFittedText(QLabel *label, const QString &text, int maxSize);
 
 } // namespace zav::quiz

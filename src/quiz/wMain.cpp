@@ -72,7 +72,9 @@ void wMain::_CreateControls0()
     const Qt::Alignment topCentre = Qt::AlignHCenter | Qt::AlignTop;
     const QFont font18 = zav::layoutFont(QStringLiteral("Geneva"), 18);
 
-    stListName = staticText(p, "stListName", QStringLiteral("Quiz Name:"), QRect(21, 18, 520, 20),
+    // Down to where the score line begins, so that the name's descenders
+    // show in the fonts Linux has (they need more than the 20 points Geneva did).
+    stListName = staticText(p, "stListName", QStringLiteral("Quiz Name:"), QRect(21, 18, 520, 24),
                             topLeft, false);
     stListName->setFont(font18);
 
@@ -147,8 +149,9 @@ void wMain::mAppearanceUpdate()
 
 void wMain::mUpdateMainDisplay()
 {
+    // A long name shrinks rather than losing its end.
     if (stListName->text().compare(mGlobals.sListName, Qt::CaseInsensitive) != 0)
-        stListName->setText(mGlobals.sListName);
+        setFittedText(stListName, mGlobals.sListName, mGlobals.iTheFontSize + 6);
     mShowScore();
 }
 

@@ -36,6 +36,8 @@ private slots:
     void forcedCorrectionWindow();
     void definitionTextSize_data();
     void definitionTextSize();
+    void definitionShowsWhole_data();
+    void definitionShowsWhole();
     void speechOffHidesTheHearButton();
     void hearButtonSpeaksAgain();
     void checkButtonShowsThePressedFace();
@@ -234,11 +236,58 @@ void TestEngine::definitionTextSize()
     QFETCH(int, size);
     Program program;
     ListFixture fixture;
-    fixture.words = {{QStringLiteral("cat"), QString(), QString(length, u'd')}};
+    // Narrow letters: the definition fits at the size its length gives.
+    fixture.words = {{QStringLiteral("cat"), QString(), QStringLiteral("iiii ").repeated(length).left(length)}};
     fixture.definitions = true;
     wMain *w = startQuiz(program, fixture);
     QCOMPARE(w->efWordDef->font().pixelSize(), size);
     QVERIFY(w->efWordDef->isVisibleTo(w));
+}
+
+void TestEngine::definitionShowsWhole_data()
+{
+    QTest::addColumn<QString>("definition");
+    QTest::addColumn<int>("largestSize");
+    QTest::addColumn<bool>("whole");
+    // Both need three lines at the largest size in the fonts Linux has.
+    QTest::newRow("81 characters") << "Warm woollen mittens worn on Monday mornings when snow makes hands numb and cold."
+                                   << 18 << true;
+    const QString sentence = QStringLiteral("A woman whose work is to mend woollen gowns and make new ones, now and then by hand. ");
+    QTest::newRow("84 characters") << sentence.trimmed() << 18 << true;
+    for (const auto &[length, size] : {std::pair{99, 16}, {139, 12}, {400, 10}})
+        QTest::addRow("%d characters", length) << sentence.repeated(5).left(length) << size << true;
+    // Beyond what the label can hold at any size worth reading.
+    QTest::newRow("5000 characters") << sentence.repeated(60).left(5000) << 8 << false;
+}
+
+void TestEngine::definitionShowsWhole()
+{
+    QFETCH(QString, definition);
+    QFETCH(int, largestSize);
+    QFETCH(bool, whole);
+    Program program;
+    ListFixture fixture;
+    fixture.words = {{QStringLiteral("cat"), QString(), definition}};
+    fixture.definitions = true;
+    wMain *w = startQuiz(program, fixture);
+    QLabel *label = w->efWordDef;
+    QVERIFY(label->isVisibleTo(w));
+    const QString full = QStringLiteral("Definition: \n") + definition;
+    if (whole) {
+        QCOMPARE(label->text(), full);
+        QVERIFY(label->font().pixelSize() <= largestSize);
+    } else {
+        QCOMPARE(label->font().pixelSize(), largestSize);
+        QVERIFY(label->text().endsWith(QChar(0x2026)));
+        QVERIFY(full.startsWith(label->text().chopped(1)));
+        QVERIFY(label->text().size() > 300);
+    }
+    // Every line of it lies within the label.
+    const QRect needed = QFontMetrics(label->font())
+                             .boundingRect(QRect(0, 0, label->width(), 10000),
+                                           int(label->alignment()) | Qt::TextWordWrap, label->text());
+    QVERIFY2(needed.height() <= label->height(), qPrintable(QString::number(needed.height())));
+    QVERIFY(needed.width() <= label->width());
 }
 
 void TestEngine::speechOffHidesTheHearButton()

@@ -12,6 +12,8 @@ class TestQuizWindow : public QObject {
 private slots:
     void designBeforeTheFirstWord();
     void listNameDifferingOnlyInCaseIsKept();
+    void listNameShowsWhole_data();
+    void listNameShowsWhole();
     void diagnosticWindowText_data();
     void diagnosticWindowText();
     void diagnosticWindowOpensBesideTheQuiz();
@@ -70,6 +72,28 @@ void TestQuizWindow::listNameDifferingOnlyInCaseIsKept()
     mGlobals.sListName = QStringLiteral("other.spl");
     w->mUpdateMainDisplay();
     QCOMPARE(w->stListName->text(), QStringLiteral("other.spl"));
+}
+
+void TestQuizWindow::listNameShowsWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("letters with descenders") << "fixed_force.spl";
+    QTest::newRow("a long name") << "Year 4 spelling, autumn term, week 11 - words with silent letters.spl";
+}
+
+void TestQuizWindow::listNameShowsWhole()
+{
+    QFETCH(QString, name);
+    Program program;
+    ListFixture fixture;
+    fixture.words = words({QStringLiteral("cat")});
+    program.openQuiz(program.file(name, fixture));
+    QLabel *label = quizWindow()->stListName;
+    QCOMPARE(label->text(), name);
+    const QFontMetrics metrics(label->font());
+    QVERIFY(metrics.height() <= label->height()); // the underscore and the descenders too
+    QVERIFY(metrics.horizontalAdvance(name) <= label->width());
+    QVERIFY(label->geometry().bottom() < quizWindow()->stScore->geometry().top());
 }
 
 void TestQuizWindow::diagnosticWindowText_data()
