@@ -1,6 +1,7 @@
 #include "helpwindow.h"
 
 #include "appstate.h"
+#include "blockprinter.h"
 #include "infolabels.h"
 #include "pictures.h"
 #include "systemcheck.h" // kHomePage, the product's web page
@@ -11,6 +12,7 @@
 #include <QHash>
 #include <QLayout>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace zav {
@@ -152,6 +154,10 @@ void HelpWindow::Event_Close()
 
 bool HelpWindow::_FilePrint_Action()
 {
+    // What the pane shows now, in the program's font. The block printer holds
+    // the window still (no close) until the last page is done.
+    const auto text = plainPrintText(EditField1->toPlainText(), mState.sTheFont, mState.iTheFontSize);
+    printBlocks(*text, this);
     return false;
 }
 
@@ -172,11 +178,6 @@ bool HelpWindow::menuHandler(const QString &item)
 
 void HelpWindow::closeEvent(QCloseEvent *e)
 {
-    // The pages are drawn from this window's pane: it stays until they are done.
-    if (mPrinting) {
-        e->ignore();
-        return;
-    }
     e->accept();
     mWindowClosed();
     Event_Close();

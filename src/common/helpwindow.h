@@ -55,6 +55,7 @@ public:
     void mShowText(const QString &name);
 
     void Event_Close();
+    // Prints what the pane shows, a block of at most 432 x 576 points per page.
     bool _FilePrint_Action();
     bool _FileClose_Action();
     // Every control in the program's font and size; the link shows the
@@ -78,7 +79,6 @@ protected:
 
 private:
     QList<ClickLabel *> mTopicLabels;
-    bool mPrinting = false;
 };
 
 } // namespace zav

@@ -8,11 +8,14 @@
 #include "common/systemcheck.h"
 #include "editorapp/wAbout.h"
 #include "editorapp/wHelp.h"
+#include "pdfpages.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWindow>
 
 using namespace tessiktest;
@@ -77,6 +80,9 @@ private slots:
     void closeForgetsTheWindow();
     void quitFromTheWindows_data();
     void quitFromTheWindows();
+    void printsWhatThePaneShows_data();
+    void printsWhatThePaneShows();
+    void cannotBeClosedWhilePrinting();
 };
 
 void TestHelpAbout::helpOpensOnTheIntroduction()
@@ -345,6 +351,91 @@ void TestHelpAbout::quitFromTheWindows()
     QCOMPARE(wSave::exists(), unsaved);
     QVERIFY(mGlobals.bQuit);
     QVERIFY(help ? wHelp::exists() : wAbout::exists());
+}
+
+void TestHelpAbout::printsWhatThePaneShows_data()
+{
+    QTest::addColumn<QString>("text"); // empty: the introduction as shipped
+    QTest::addColumn<bool>("print");   // the printer dialog's answer
+    QTest::addColumn<int>("pages");
+    QTest::newRow("introduction, one page") << QString() << true << 1;
+    QTest::newRow("cancelled") << QString() << false << 0;
+    QTest::newRow("empty pane") << "" << true << 0;
+    QString lines;
+    for (int i = 1; i <= 100; ++i)
+        lines += QStringLiteral("Line %1 of the long topic\n").arg(i);
+    QTest::newRow("three blocks") << lines + "\n\n\n" << true << 3;
+}
+
+void TestHelpAbout::printsWhatThePaneShows()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, print);
+    QFETCH(int, pages);
+    HelpProgram program;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("help.pdf"));
+    auto &dialogs = program.platform->dialogs;
+    dialogs.printToPdf = pdf;
+    dialogs.printAnswers.enqueue(print);
+
+    wHelp *help = openHelp();
+    if (!text.isNull())
+        help->EditField1->setPlainText(text);
+    QVERIFY(bringToFront(help));
+    choose("FilePrint");
+    QCOMPARE(dialogs.printDialogs, 1);
+    QCOMPARE(zav::testing::pdfPageCount(pdf), pages);
+    QVERIFY(dialogs.messages.isEmpty());
+    if (pages == 0)
+        return;
+
+    // Every line once, in order, and every page carries some of them.
+    QStringList expected = help->EditField1->toPlainText().split(QLatin1Char('\n'));
+    expected.removeAll(QString());
+    QStringList printed;
+    for (int page = 1; page <= pages; ++page) {
+        const QStringList words = zav::testing::pdfWords(pdf, page);
+        QVERIFY2(!words.isEmpty(), qPrintable(QStringLiteral("page %1 is blank").arg(page)));
+        printed += words;
+    }
+    QCOMPARE(printed.join(QLatin1Char(' ')), expected.join(QLatin1Char(' ')).simplified());
+    QVERIFY(wHelp::exists());
+}
+
+void TestHelpAbout::cannotBeClosedWhilePrinting()
+{
+    HelpProgram program;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("help.pdf"));
+    program.platform->dialogs.printToPdf = pdf;
+    program.platform->dialogs.printAnswers.enqueue(true);
+    QPointer<wHelp> help = openHelp();
+    QString lines;
+    for (int i = 1; i <= 200; ++i)
+        lines += QStringLiteral("Line %1\n").arg(i);
+    help->EditField1->setPlainText(lines);
+    QVERIFY(bringToFront(help));
+    // Asked to close between two pages, by File > Close and by the frame.
+    int tries = 0;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, help, [&] {
+        ++tries;
+        help->_FileClose_Action();
+        help->close();
+    });
+    closer.start(0);
+    MenuBar1::instance()->dispatch(QStringLiteral("FilePrint"));
+    closer.stop();
+    QVERIFY(tries > 0);
+    QVERIFY(!help.isNull());
+    QVERIFY(mGlobals.bHelpIsOpen);
+    QVERIFY(zav::testing::pdfPageCount(pdf) > 1);
+    QCOMPARE(zav::testing::pdfWords(pdf).count(QStringLiteral("Line")), 200);
+
+    // Once the pages are done it closes as usual.
+    choose("FileClose");
+    QVERIFY(help.isNull());
 }
 
 QTEST_MAIN(TestHelpAbout)
