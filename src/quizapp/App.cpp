@@ -3,10 +3,13 @@
 #include "MenuBar1.h"
 #include "gathmerekey.h"
 #include "quiz/mGlobals.h"
+#include "wAbout.h"
+#include "wHelp.h"
 #include "wResults.h"
 #include "wResults2.h"
 #include "wSplash.h"
 
+#include "common/showinfront.h"
 #include "common/systemcheck.h"
 #include "platform/platform.h"
 
@@ -128,14 +131,16 @@ void App::Event_OpenDocument(const QString &path)
         zav::platform::dialogs().messageBox(QStringLiteral("end of openDocument=TRUE"));
 }
 
-// The about and help windows are not part of this program yet.
+// A second command brings the open window to the front as it is.
 bool App::_HelpAbout_Action()
 {
+    zav::showInFront(wAbout::instance());
     return false;
 }
 
 bool App::_HelpZavQuilloryHelp_Action()
 {
+    zav::showInFront(wHelp::instance());
     return false;
 }
 

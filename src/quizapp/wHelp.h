@@ -1,0 +1,18 @@
+#pragma once
+// Quillory's help window: the introduction first, a topic per label, the
+// link to the product's web page; Print and Close work from it. Opening it
+// cuts off a word being spoken.
+
+#include "common/helpwindow.h"
+#include "common/oneinstance.h"
+
+class wHelp : public zav::HelpWindow, public zav::OneInstance<wHelp> {
+    Q_OBJECT
+public:
+    wHelp();
+    void Event_Open();
+    void Event_EnableMenuItems(zav::MenuBarBase &bar) override;
+
+protected:
+    void mWindowClosed() override { markClosed(); }
+};
