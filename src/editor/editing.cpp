@@ -27,6 +27,7 @@ void showSlot(wMain *w, const EditorGlobals &g, int slot)
     w->efWordPron->setText(pron);
     const QString def = g.sWordDef[s];
     w->efWordDef->setPlainText(isNullData(def) ? QString() : def);
+    w->mItemShown();
     w->efWord->setFocus();
 }
 
@@ -35,6 +36,7 @@ void clearFields(wMain *w)
     w->efWord->clear();
     w->efWordPron->clear();
     w->efWordDef->clear();
+    w->mItemShown();
     w->efWord->setFocus();
 }
 
@@ -150,6 +152,7 @@ void EditorGlobals::deleteWord()
         w->efWord->setText(sWord[0]);
         w->efWordPron->setText(sWordPron[0]);
         w->efWordDef->setPlainText(isNullData(sWordDef[0]) ? QString() : sWordDef[0]);
+        w->mItemShown();
     }
     if (iTotalWords < iAskWords)
         iAskWords = iTotalWords;

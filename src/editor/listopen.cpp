@@ -51,9 +51,17 @@ void EditorGlobals::newWordList()
     showEditorInsteadOfStart();
 }
 
+bool EditorGlobals::hasUnsavedChanges() const
+{
+    if (!bClean)
+        return true;
+    const wMain *editor = bMainIsOpen ? wMain::existing() : nullptr;
+    return editor && editor->mItemBeingTyped();
+}
+
 void EditorGlobals::mQuitRoutine()
 {
-    if (!bClean) {
+    if (hasUnsavedChanges()) {
         wSave::instance();
         return;
     }

@@ -46,6 +46,9 @@ public:
     void newWordList();
     // The decision after a Quit chosen outside the editor window.
     void mQuitRoutine();
+    // Changes that closing or quitting would lose: the list's own, or an
+    // item being typed in the open editor and not yet stored.
+    bool hasUnsavedChanges() const;
 
 signals:
     // The list's name changed while the editor window is open.

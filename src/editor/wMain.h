@@ -120,6 +120,18 @@ public:
     void bbHear_Action();
     void bbHear1_Action();
 
+    // ---- The item being typed (wMain_editing.cpp) ----
+    // Notes the item fields as the list has just filled them.
+    void mItemShown();
+    // Whether the item fields hold typing not yet stored: fields that differ
+    // from the item as last shown, or any text on the blank item.
+    bool mItemBeingTyped() const;
+    // Stores the item being typed as OK does, with OK's messages. False when
+    // it was refused (the user has been told): the typing is still there.
+    bool mStoreItemBeingTyped();
+    // Gives the typing up: the fields show the item as last shown.
+    void mDropItemBeingTyped();
+
     // ---- "List Settings" handlers (wMain_settings.cpp) ----
     void cbRandom_Action();
     void rbSayWords_Action();
@@ -149,14 +161,6 @@ public:
     bool _FileNew_Action();
     bool _FileOpen_Action();
     bool _FileQuit_Action();
-
-    // ---- Printing (wMain_print.cpp) ----
-    // Prints the tab that is showing.
-    bool _FilePrint_Action();
-    void mPrintTab0();
-    void mPrintTab1();
-    void mPrintTab2();
-    void mPrintTab3();
 
     // ---- Display (wMain_display.cpp) ----
     void mAppearanceUpdate();
@@ -193,4 +197,6 @@ private:
     };
     std::vector<Placement> mPlacements;
     QWidget *mContent = nullptr;
+    // The item fields as last filled from the list (mItemShown).
+    QString mShownWord, mShownPron, mShownDef;
 };

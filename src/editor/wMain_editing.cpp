@@ -10,6 +10,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTextEdit>
 
 using namespace zav::listfile;
@@ -50,6 +51,53 @@ void wMain::pbOK_Action()
                 .arg(word)
                 .arg(count));
     }
+}
+
+void wMain::mItemShown()
+{
+    mShownWord = efWord->text();
+    mShownPron = efWordPron->text();
+    mShownDef = efWordDef->toPlainText();
+}
+
+bool wMain::mItemBeingTyped() const
+{
+    const int slot = qBound(0, mGlobals.iWordNumber, kSlots - 1);
+    if (slot >= mGlobals.iTotalWords || !mGlobals.isFilled(slot)) {
+        // The blank item: blanks alone are nothing OK would store.
+        return !efWord->text().trimmed().isEmpty() || !efWordPron->text().trimmed().isEmpty()
+            || !efWordDef->toPlainText().trimmed().isEmpty();
+    }
+    return efWord->text() != mShownWord || efWordPron->text() != mShownPron
+        || efWordDef->toPlainText() != mShownDef;
+}
+
+bool wMain::mStoreItemBeingTyped()
+{
+    if (!mItemBeingTyped())
+        return true;
+    if (efWord->text().trimmed().isEmpty()) {
+        // OK cannot store it (its button is off), and saving without it
+        // would drop it unannounced.
+        platform::dialogs().messageBox(
+            QStringLiteral("The item being typed on \"Create List\" has no word. Type its word "
+                           "before saving the list."));
+        return false;
+    }
+    pbOK_Action();
+    if (mItemBeingTyped())
+        return false; // refused, and told
+    // Saved from another tab: that tab shows the list with the item in it.
+    if (TabPanel1->currentIndex() != 0)
+        TabPanel1_Change();
+    return true;
+}
+
+void wMain::mDropItemBeingTyped()
+{
+    efWord->setText(mShownWord);
+    efWordPron->setText(mShownPron);
+    efWordDef->setPlainText(mShownDef);
 }
 
 void wMain::mLightTo(const char *picture)

@@ -40,7 +40,7 @@ void wMain::Event_Close()
 
 void wMain::closeEvent(QCloseEvent *e)
 {
-    if (!mGlobals.bClean) {
+    if (mGlobals.hasUnsavedChanges()) {
         // Asked while the editor is still open, so that a save that does not
         // happen leaves the list on screen. The answer closes the editor.
         e->ignore();
@@ -76,13 +76,15 @@ bool wMain::menuHandler(const QString &item)
         return _FileOpen_Action();
     if (item == QLatin1String("FileQuit"))
         return _FileQuit_Action();
-    if (item == QLatin1String("FilePrint"))
-        return _FilePrint_Action();
     return false;
 }
 
 bool wMain::_FileSave_Action()
 {
+    // The item being typed is saved with the list; one that OK refuses
+    // keeps the whole save from happening.
+    if (!mStoreItemBeingTyped())
+        return false;
     if (zav::listfile::isNullData(mGlobals.sListName))
         mGlobals.writeFileAs();
     else
@@ -92,7 +94,7 @@ bool wMain::_FileSave_Action()
 
 bool wMain::_FileSaveAs_Action()
 {
-    if (!zav::listfile::isNullData(mGlobals.sListName))
+    if (!zav::listfile::isNullData(mGlobals.sListName) && mStoreItemBeingTyped())
         mGlobals.writeFileAs();
     return false;
 }

@@ -72,10 +72,15 @@ void wMain::TabPanel1_Change()
 {
     switch (TabPanel1->currentIndex()) {
     case 0: {
-        const int slot = qBound(0, mGlobals.iWordNumber, kSlots - 1);
-        efWord->setText(shownText(mGlobals.sWord[size_t(slot)]));
-        efWordPron->setText(shownText(mGlobals.sWordPron[size_t(slot)]));
-        efWordDef->setPlainText(shownText(mGlobals.sWordDef[size_t(slot)]));
+        // Typing not yet stored is kept as it was left; otherwise the item
+        // is shown afresh from the list.
+        if (!mItemBeingTyped()) {
+            const int slot = qBound(0, mGlobals.iWordNumber, kSlots - 1);
+            efWord->setText(shownText(mGlobals.sWord[size_t(slot)]));
+            efWordPron->setText(shownText(mGlobals.sWordPron[size_t(slot)]));
+            efWordDef->setPlainText(shownText(mGlobals.sWordDef[size_t(slot)]));
+            mItemShown();
+        }
         mUpdateMainDisplay();
         break;
     }

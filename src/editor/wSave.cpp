@@ -79,8 +79,13 @@ void wSave::mAppearanceUpdate()
 
 void wSave::pbSave_Action()
 {
-    const bool saved = zav::listfile::isNullData(mGlobals.sListName) ? mGlobals.writeFileAs()
-                                                                     : mGlobals.writeFile();
+    // An item still being typed in the editor is saved with the list, as
+    // File > Save does; a refused one stops the save like a failed write.
+    wMain *editor = wMain::existing();
+    const bool stored = !editor || editor->mStoreItemBeingTyped();
+    const bool saved = stored
+        && (zav::listfile::isNullData(mGlobals.sListName) ? mGlobals.writeFileAs()
+                                                          : mGlobals.writeFile());
     if (!saved) {
         // Cancelled or failed: nothing is dropped and nothing ends. The
         // editor stays open with its changes; a pending quit is called off.
@@ -93,8 +98,10 @@ void wSave::pbSave_Action()
 
 void wSave::pbCancel_Action()
 {
-    // The changes are given up: the list no longer has anything to save, so
-    // nothing asks about it again.
+    // The changes are given up, an item being typed with them: the list no
+    // longer has anything to save, so nothing asks about it again.
+    if (wMain *editor = wMain::existing())
+        editor->mDropItemBeingTyped();
     mGlobals.bClean = true;
     mFinish();
 }

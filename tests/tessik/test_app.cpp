@@ -70,10 +70,13 @@ void TestApp::editorIsBuiltAnewEachTime()
     QVERIFY(first);
     QCOMPARE(first->windowTitle(), QStringLiteral("Tessik v1.8"));
     QCOMPARE(first->stWord->text(), QStringLiteral("Word 1"));
-    // Typed but never stored: nothing to save.
+    // Typed but never stored: the close asks, and "No" gives the item up.
     QTest::keyClicks(first->efWord, QStringLiteral("unstored"));
     QVERIFY(bringToFront(first));
     choose("FileClose");
+    QVERIFY(wSave::exists());
+    QTest::mouseClick(wSave::existing()->pbCancel, Qt::LeftButton);
+    settle();
     QVERIFY(!wSave::exists());
     QVERIFY(first.isNull());
     QVERIFY(!mGlobals.bMainIsOpen);

@@ -4,10 +4,13 @@
 #include "test_app_harness.h"
 #include "testfiles.h"
 
+#include "listfile/listformat.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QWindow>
 
 using namespace tessiktest;
@@ -35,6 +38,8 @@ private slots:
     void questionReadsOnOneLine();
     void discardedListIsNotOfferedAgain();
     void failedSaveKeepsTheEditor();
+    void itemBeingTyped_data();
+    void itemBeingTyped();
 };
 
 void TestCloseQuit::closeAndQuit_data()
@@ -284,6 +289,159 @@ void TestCloseQuit::failedSaveKeepsTheEditor()
     QVERIFY(!wMain::exists());
     QVERIFY(wSplash::exists());
     QCOMPARE(program.platform->system.quits, 0);
+}
+
+void TestCloseQuit::itemBeingTyped_data()
+{
+    QTest::addColumn<bool>("named");        // the list has a file before the typing
+    QTest::addColumn<int>("items");         // stored items w1, w2, ...
+    QTest::addColumn<int>("at");            // the item typed into; items + 1 is the blank item
+    QTest::addColumn<QStringList>("typed"); // word, pronunciation, definition; only those given
+    QTest::addColumn<QString>("command");   // Save, SaveAs, Close, Quit, close box, other Quit
+    QTest::addColumn<QString>("answer");    // Yes or No to "Save Changes?"
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<QString>("written");   // the typed item's word in the file; empty: nothing written
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("quits");
+    QTest::addColumn<bool>("editorOpen");
+
+    const QStringList heron{"heron", "her un", "A bird."};
+    const QStringList none;
+    const QString noWord =
+        QStringLiteral("The item being typed on \"Create List\" has no word. Type its word before "
+                       "saving the list.");
+    const QStringList noWordTyped{"", "", "A bird."};
+
+    // Save and Save As store the item first, exactly as OK does.
+    QTest::newRow("Save") << true << 2 << 3 << heron << "Save" << "" << 0 << "heron" << none << 0 << true;
+    QTest::newRow("Save of a new list") << false << 2 << 3 << heron << "Save" << "" << 0 << "heron" << none << 0 << true;
+    QTest::newRow("Save As") << true << 2 << 3 << heron << "SaveAs" << "" << 0 << "heron" << none << 0 << true;
+    QTest::newRow("Save of a changed item") << true << 2 << 1 << QStringList{"heron"} << "Save" << "" << 0 << "heron" << none << 0 << true;
+    QTest::newRow("Save reports a duplicate") << true << 2 << 3 << QStringList{"W1"} << "Save" << "" << 0 << "W1"
+        << QStringList{"The previously entered word, 'W1', appears in this word list 2 times."} << 0 << true;
+    // When OK refuses, nothing is written.
+    QTest::newRow("Save refused: no word") << true << 2 << 3 << noWordTyped << "Save" << "" << 0 << "" << QStringList{noWord} << 0 << true;
+    QTest::newRow("Save refused: empty marker") << true << 2 << 3 << QStringList{"<nulldata/>"} << "Save" << "" << 0 << ""
+        << QStringList{"\"<nulldata/>\" cannot be used as a word. Please type another word."} << 0 << true;
+    QTest::newRow("Save refused: full list") << true << 1000 << 1001 << QStringList{"extra"} << "Save" << "" << 0 << ""
+        << QStringList{"Maximum word list size achieved."} << 0 << true;
+    // Close and Quit ask about it.
+    QTest::newRow("Close, Yes") << true << 2 << 3 << heron << "Close" << "Yes" << 1 << "heron" << none << 0 << false;
+    QTest::newRow("Close, No") << true << 2 << 3 << heron << "Close" << "No" << 1 << "" << none << 0 << false;
+    QTest::newRow("Quit, Yes") << true << 2 << 1 << QStringList{"heron"} << "Quit" << "Yes" << 1 << "heron" << none << 1 << false;
+    QTest::newRow("close box, No") << true << 2 << 3 << heron << "close box" << "No" << 1 << "" << none << 0 << false;
+    QTest::newRow("other window Quit, Yes") << true << 2 << 3 << heron << "other Quit" << "Yes" << 1 << "heron" << none << 1 << false;
+    QTest::newRow("Close, Yes refused: no word") << true << 2 << 3 << noWordTyped << "Close" << "Yes" << 1 << "" << QStringList{noWord} << 0 << true;
+    // Nothing typed, nothing asked.
+    QTest::newRow("untouched blank item") << true << 2 << 3 << none << "Close" << "" << 0 << "" << none << 0 << false;
+    QTest::newRow("blanks on the blank item") << true << 2 << 3 << QStringList{"  ", " "} << "Quit" << "" << 0 << "" << none << 1 << false;
+    QTest::newRow("item typed back as shown") << true << 2 << 1 << QStringList{"w1"} << "Close" << "" << 0 << "" << none << 0 << false;
+}
+
+void TestCloseQuit::itemBeingTyped()
+{
+    QFETCH(bool, named);
+    QFETCH(int, items);
+    QFETCH(int, at);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, command);
+    QFETCH(QString, answer);
+    QFETCH(QString, written);
+
+    Program program;
+    auto &dialogs = program.platform->dialogs;
+    QVERIFY(program.start());
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("words.spl"));
+    const QString other = dir.filePath(QStringLiteral("other.spl"));
+    QTest::mouseClick(wSplash::existing()->PushButton2, Qt::LeftButton);
+    settle();
+    wMain *editor = wMain::existing();
+    QVERIFY(editor);
+
+    for (int k = 0; k < items; ++k) {
+        mGlobals.sWord[size_t(k)] = QStringLiteral("w%1").arg(k + 1);
+        mGlobals.sWordPron[size_t(k)] = mGlobals.sWord[size_t(k)];
+        mGlobals.iWordOrder[size_t(k)] = k + 1;
+    }
+    mGlobals.iTotalWords = mGlobals.iAskWords = items;
+    mGlobals.iCurrentWord = items + 1;
+    mGlobals.iWordNumber = items;
+    editor->mUpdateMainDisplay();
+    if (named) {
+        dialogs.saveAnswers.enqueue(file);
+        QVERIFY(bringToFront(editor));
+        choose("FileSave");
+        QCOMPARE(mGlobals.sListName, QStringLiteral("words.spl"));
+    }
+    mGlobals.bClean = true;
+    for (int k = items + 1; k > at; --k)
+        QTest::mouseClick(editor->pbPrev, Qt::LeftButton);
+    QCOMPARE(mGlobals.iCurrentWord, at);
+
+    QWidget *fields[] = {editor->efWord, editor->efWordPron, editor->efWordDef};
+    for (int f = 0; f < typed.size(); ++f) {
+        fields[f]->setFocus();
+        QTest::keySequence(fields[f], QKeySequence::SelectAll);
+        QTest::keyClick(fields[f], Qt::Key_Delete);
+        QTest::keyClicks(fields[f], typed[f]);
+    }
+    QVERIFY(mGlobals.bClean);
+    const QString target = command == QLatin1String("SaveAs") || !named ? other : file;
+    const QByteArray before = contents(target);
+
+    QVERIFY(bringToFront(editor));
+    if (command == QLatin1String("Save") || command == QLatin1String("SaveAs")) {
+        if (!named || command == QLatin1String("SaveAs"))
+            dialogs.saveAnswers.enqueue(other);
+        choose(command == QLatin1String("Save") ? "FileSave" : "FileSaveAs");
+    } else if (command == QLatin1String("close box")) {
+        editor->windowHandle()->close();
+        settle();
+    } else if (command == QLatin1String("other Quit")) {
+        mGlobals.bQuit = true;
+        mGlobals.mQuitRoutine();
+        settle();
+    } else {
+        choose(command == QLatin1String("Quit") ? "FileQuit" : "FileClose");
+    }
+    int asked = 0;
+    while (wSave *question = wSave::existing()) {
+        if (++asked > 2)
+            break;
+        QTest::mouseClick(answer == QLatin1String("Yes") ? question->pbSave : question->pbCancel,
+                          Qt::LeftButton);
+        settle();
+    }
+
+    QTEST(asked, "questions");
+    QTEST(dialogs.messages, "messages");
+    QTEST(program.platform->system.quits, "quits");
+    QTEST(wMain::exists(), "editorOpen");
+    QVERIFY(!wSave::exists());
+    QCOMPARE(dialogs.unexpected, 0);
+    if (written.isEmpty()) {
+        QCOMPARE(contents(target), before);
+        if (wMain::exists()) {
+            // Refused: the typing is still there, and still counts.
+            QCOMPARE(editor->efWord->text(), typed.value(0));
+            QCOMPARE(mGlobals.iCurrentWord, at);
+        }
+    } else {
+        zav::listfile::ListGlobals saved;
+        QCOMPARE(zav::listfile::parseListText(contents(target), zav::listfile::ReadMode::Editor, saved),
+                 zav::listfile::ReadStatus::Ok);
+        QCOMPARE(saved.sWord[size_t(at - 1)], written);
+        QCOMPARE(saved.iTotalWords, qMax(items, at));
+        if (typed.size() == 3)
+            QCOMPARE(saved.sWordDef[size_t(at - 1)], typed[2]);
+        QVERIFY(mGlobals.bClean);
+        if (wMain::exists()) {
+            // Stored as OK stores it: the editor has moved on.
+            QCOMPARE(mGlobals.iCurrentWord, at + 1);
+            QVERIFY(editor->efWord->text().isEmpty() || at <= items - 1);
+        }
+    }
 }
 
 QTEST_MAIN(TestCloseQuit)

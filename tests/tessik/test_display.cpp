@@ -45,7 +45,7 @@ private slots:
     void listNameLabel();
     void viewTexts_data();
     void viewTexts();
-    void returningToCreateListShowsTheStoredItem();
+    void returningToCreateListKeepsWhatWasTyped();
     void appearance();
     void counterWindow();
 };
@@ -296,28 +296,40 @@ void TestDisplay::viewTexts()
     QVERIFY(mGlobals.bClean);
 }
 
-void TestDisplay::returningToCreateListShowsTheStoredItem()
+void TestDisplay::returningToCreateListKeepsWhatWasTyped()
 {
     s.start();
     wMain *w = s.w;
     enterItem(w, QStringLiteral("cat"));
     QTest::mouseClick(w->pbPrev, Qt::LeftButton);
     QVERIFY(w->efWordPron->text().isEmpty());
-    typeInto(w->efWord, QStringLiteral("typed"));
     w->TabPanel1->setCurrentIndex(2);
     w->TabPanel1->setCurrentIndex(0);
-    // The stored item comes back, its pronunciation as stored.
+    // Untouched, the stored item comes back, its pronunciation as stored.
     QCOMPARE(w->efWord->text(), QStringLiteral("cat"));
     QCOMPARE(w->efWordPron->text(), QStringLiteral("cat"));
     QVERIFY(w->efWordDef->toPlainText().isEmpty());
 
-    // On the blank item the fields come back empty.
-    QTest::mouseClick(w->pbNext, Qt::LeftButton);
+    // Typing not yet stored survives a visit to another tab, unstored.
     typeInto(w->efWord, QStringLiteral("typed"));
+    w->TabPanel1->setCurrentIndex(2);
+    w->TabPanel1->setCurrentIndex(0);
+    QCOMPARE(w->efWord->text(), QStringLiteral("typed"));
+    QCOMPARE(w->efWordPron->text(), QStringLiteral("cat"));
+    QCOMPARE(mGlobals.sWord[0], QStringLiteral("cat"));
+
+    // So does a new item on the blank item; blanks alone do not.
+    QTest::mouseClick(w->pbNext, Qt::LeftButton);
+    typeInto(w->efWordDef, QStringLiteral("A bird."));
     w->TabPanel1->setCurrentIndex(1);
     w->TabPanel1->setCurrentIndex(0);
-    QVERIFY(w->efWord->text().isEmpty());
+    QCOMPARE(w->efWordDef->toPlainText(), QStringLiteral("A bird."));
     QCOMPARE(w->stWord->text(), QStringLiteral("Word 2"));
+    typeInto(w->efWordDef, QStringLiteral("  "));
+    w->TabPanel1->setCurrentIndex(3);
+    w->TabPanel1->setCurrentIndex(0);
+    QVERIFY(w->efWordDef->toPlainText().isEmpty());
+    QCOMPARE(mGlobals.iTotalWords, 1);
 }
 
 void TestDisplay::appearance()
