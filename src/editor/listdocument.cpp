@@ -12,6 +12,33 @@
 using namespace zav::listfile;
 namespace platform = zav::platform;
 
+namespace {
+
+// Asks for the file to save into and settles the name really written
+// (".spl" added where missing) before anything is asked about replacing, so
+// the question is always about that file. A No brings the dialog back for
+// another name. Empty when the user cancels.
+QString chooseFileToWrite()
+{
+    const QString filter = FileTypes1::zavq().filter();
+    QString typed;
+    for (;;) {
+        typed = platform::dialogs().saveFile(filter, typed);
+        if (typed.isEmpty())
+            return {};
+        const QString path = withListExtension(typed);
+        if (!QFileInfo::exists(path))
+            return path;
+        const QString question =
+            QStringLiteral("\"%1\" already exists. Do you want to replace it?")
+                .arg(QFileInfo(path).fileName());
+        if (platform::dialogs().askYesNo(question))
+            return path;
+    }
+}
+
+} // namespace
+
 bool EditorGlobals::writeFile()
 {
     if (fOutputFile.isEmpty())
@@ -24,9 +51,7 @@ bool EditorGlobals::writeFileAs()
     // The text is built first: its re-sort and words-to-ask count stand even
     // when the dialog is cancelled.
     const QByteArray text = buildListText(*this, false);
-    const FileType &type = FileTypes1::zavq();
-    const QString chosen = platform::dialogs().saveFile(type.filter(), QString(),
-                                                       type.extensions.mid(1));
+    const QString chosen = chooseFileToWrite();
     if (chosen.isEmpty())
         return false; // the list keeps its previous file
     return saveTo(chosen, text);

@@ -17,18 +17,30 @@ void DesktopDialogs::messageBox(const QString &text)
     box.exec();
 }
 
+bool DesktopDialogs::askYesNo(const QString &text)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setIcon(QMessageBox::NoIcon);
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 QString DesktopDialogs::openFile(const QString &filter)
 {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(), filter);
 }
 
-QString DesktopDialogs::saveFile(const QString &filter, const QString &defaultName,
-                                 const QString &defaultSuffix)
+QString DesktopDialogs::saveFile(const QString &filter, const QString &defaultName)
 {
     QFileDialog dialog(QApplication::activeWindow(), QString(), QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(defaultSuffix);
+    // The dialog's own question would be about the name as typed, not the
+    // one the caller writes.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!defaultName.isEmpty())
         dialog.selectFile(defaultName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -16,9 +16,9 @@ namespace zav::platform {
 class DesktopDialogs final : public Dialogs {
 public:
     void messageBox(const QString &text) override;
+    bool askYesNo(const QString &text) override;
     QString openFile(const QString &filter) override;
-    QString saveFile(const QString &filter, const QString &defaultName,
-                     const QString &defaultSuffix) override;
+    QString saveFile(const QString &filter, const QString &defaultName) override;
     bool printDialog(QPrinter &printer, QWidget *parent) override;
 };
 

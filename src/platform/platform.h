@@ -20,12 +20,16 @@ public:
     virtual ~Dialogs() = default;
     // A modal message box with one OK button.
     virtual void messageBox(const QString &text) = 0;
+    // A modal question with Yes and No buttons, No the default: true for Yes.
+    virtual bool askYesNo(const QString &text) = 0;
     // The chosen file's full path, or an empty text when the user cancelled.
     virtual QString openFile(const QString &filter) = 0;
-    // defaultSuffix is added by the dialog (before it asks about replacing a
-    // file) when the typed name has no suffix.
-    virtual QString saveFile(const QString &filter, const QString &defaultName,
-                             const QString &defaultSuffix) = 0;
+    // The path as the user chose it, or an empty text when the user
+    // cancelled. The dialog adds no suffix and asks nothing about replacing
+    // a file: the caller settles the name it will really write and asks
+    // about that file itself (a typed "Unit 3.2" would otherwise be taken
+    // for a name with the suffix ".2").
+    virtual QString saveFile(const QString &filter, const QString &defaultName) = 0;
     // The printer dialog: true when the user chose to print on printer.
     virtual bool printDialog(QPrinter &printer, QWidget *parent) = 0;
 };

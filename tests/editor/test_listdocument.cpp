@@ -56,6 +56,8 @@ private slots:
     void saveWritesTheKnownFileWithAFinalEmptyLine();
     void cancelledSaveAsKeepsThePreviousFile();
     void saveWithoutAFileAsksForOne();
+    void saveAsAsksBeforeReplacingTheFileItWrites_data();
+    void saveAsAsksBeforeReplacingTheFileItWrites();
     void failedSaveIsToldAndLeavesTheListUnsaved_data();
     void failedSaveIsToldAndLeavesTheListUnsaved();
     void openReadsTheListAndPlacesTheEditorAfterIt_data();
@@ -108,8 +110,9 @@ void TestListDocument::saveAsWritesTheListAndNamesIt()
     fillThreeItems();
     mGlobals.bMainIsOpen = editorOpen;
     // A file already under the chosen name is not touched by saving under
-    // the final name.
-    writeBytes(mDir->filePath(chosen), "someone else's file");
+    // the final name. (One under the final name is asked about first.)
+    if (chosen != name)
+        writeBytes(mDir->filePath(chosen), "someone else's file");
     QSignalSpy named(&mGlobals, &EditorGlobals::listNameChanged);
 
     mPlatform->dialogs.saveAnswers.enqueue(mDir->filePath(chosen));
@@ -186,6 +189,70 @@ void TestListDocument::saveWithoutAFileAsksForOne()
     QVERIFY(mGlobals.writeFile());
     QCOMPARE(mGlobals.sListName, QStringLiteral("Chosen.spl"));
     QCOMPARE(contents(mDir->filePath("Chosen.spl")), fileBytes(threeItemLines(3)));
+}
+
+void TestListDocument::saveAsAsksBeforeReplacingTheFileItWrites_data()
+{
+    QTest::addColumn<QString>("existing");      // a file already in the folder
+    QTest::addColumn<QStringList>("typed");     // each save dialog's answer; empty cancels
+    QTest::addColumn<QStringList>("answers");   // each replace question's answer
+    QTest::addColumn<QString>("written");       // the file that then holds the list; empty: none
+    QTest::addColumn<QStringList>("questions"); // the file each question names
+
+    const QStringList none;
+    // A dot in the typed name is not a suffix: ".spl" still goes after it.
+    QTest::newRow("dotted name, replace")
+        << "Unit 3.2.spl" << QStringList{"Unit 3.2"} << QStringList{"yes"} << "Unit 3.2.spl"
+        << QStringList{"Unit 3.2.spl"};
+    QTest::newRow("dotted name, keep, then cancel")
+        << "Unit 3.2.spl" << QStringList{"Unit 3.2", ""} << QStringList{"no"} << ""
+        << QStringList{"Unit 3.2.spl"};
+    QTest::newRow("dotted name, keep, then another name")
+        << "Unit 3.2.spl" << QStringList{"Unit 3.2", "Unit 3.3"} << QStringList{"no"}
+        << "Unit 3.3.spl" << QStringList{"Unit 3.2.spl"};
+    QTest::newRow("other suffix, replace")
+        << "Words.txt.spl" << QStringList{"Words.txt"} << QStringList{"yes"} << "Words.txt.spl"
+        << QStringList{"Words.txt.spl"};
+    QTest::newRow("whole name typed, keep, then cancel")
+        << "Words.spl" << QStringList{"Words.spl", ""} << QStringList{"no"} << ""
+        << QStringList{"Words.spl"};
+    QTest::newRow("only the typed name exists")
+        << "Unit 3.2" << QStringList{"Unit 3.2"} << none << "Unit 3.2.spl" << none;
+}
+
+void TestListDocument::saveAsAsksBeforeReplacingTheFileItWrites()
+{
+    QFETCH(QString, existing);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, answers);
+    QFETCH(QString, written);
+    QFETCH(QStringList, questions);
+    fillThreeItems();
+    writeBytes(mDir->filePath(existing), "someone else's list");
+    for (const QString &name : typed)
+        mPlatform->dialogs.saveAnswers.enqueue(name.isEmpty() ? QString() : mDir->filePath(name));
+    for (const QString &answer : answers)
+        mPlatform->dialogs.yesNoAnswers.enqueue(answer == "yes");
+
+    QCOMPARE(mGlobals.writeFileAs(), !written.isEmpty());
+
+    QStringList expected;
+    for (const QString &name : questions)
+        expected << QStringLiteral("\"%1\" already exists. Do you want to replace it?").arg(name);
+    QCOMPARE(mPlatform->dialogs.questions, expected);
+    QCOMPARE(mPlatform->dialogs.saveFilters.size(), typed.size());
+    QVERIFY(mPlatform->dialogs.messages.isEmpty());
+    if (existing != written)
+        QCOMPARE(contents(mDir->filePath(existing)), QByteArray("someone else's list"));
+    if (written.isEmpty()) {
+        QVERIFY(!mGlobals.bClean);
+        QCOMPARE(mGlobals.sListName, kNullData);
+        QCOMPARE(QDir(mDir->path()).entryList(QDir::Files), QStringList{existing});
+    } else {
+        QCOMPARE(contents(mDir->filePath(written)), fileBytes(threeItemLines(3)));
+        QVERIFY(mGlobals.bClean);
+        QCOMPARE(mGlobals.sListName, written);
+    }
 }
 
 void TestListDocument::failedSaveIsToldAndLeavesTheListUnsaved_data()

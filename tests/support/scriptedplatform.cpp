@@ -11,6 +11,16 @@ void ScriptedDialogs::messageBox(const QString &text)
         onMessage(text);
 }
 
+bool ScriptedDialogs::askYesNo(const QString &text)
+{
+    questions.append(text);
+    if (yesNoAnswers.isEmpty()) {
+        ++unexpected;
+        return false;
+    }
+    return yesNoAnswers.dequeue();
+}
+
 QString ScriptedDialogs::openFile(const QString &filter)
 {
     openFilters.append(filter);
@@ -21,7 +31,7 @@ QString ScriptedDialogs::openFile(const QString &filter)
     return openAnswers.dequeue();
 }
 
-QString ScriptedDialogs::saveFile(const QString &filter, const QString &, const QString &)
+QString ScriptedDialogs::saveFile(const QString &filter, const QString &)
 {
     saveFilters.append(filter);
     if (saveAnswers.isEmpty()) {

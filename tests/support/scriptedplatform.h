@@ -23,6 +23,9 @@ public:
     QQueue<QString> openAnswers;
     QQueue<QString> saveAnswers;
     QQueue<bool> printAnswers;
+    // Answers for the next Yes/No questions, in order (true for Yes). A
+    // question with no answer queued gets No and is counted as unexpected.
+    QQueue<bool> yesNoAnswers;
     // Where an accepted printer dialog sends the pages: a PDF file, as when
     // the user picks "Print to File". Empty leaves the printer as it is.
     QString printToPdf;
@@ -31,15 +34,16 @@ public:
     std::function<void(const QString &)> onMessage;
 
     QStringList messages;
+    QStringList questions;
     QStringList openFilters;
     QStringList saveFilters;
     int printDialogs = 0;
     int unexpected = 0;
 
     void messageBox(const QString &text) override;
+    bool askYesNo(const QString &text) override;
     QString openFile(const QString &filter) override;
-    QString saveFile(const QString &filter, const QString &defaultName,
-                     const QString &defaultSuffix) override;
+    QString saveFile(const QString &filter, const QString &defaultName) override;
     bool printDialog(QPrinter &printer, QWidget *parent) override;
 };
 
