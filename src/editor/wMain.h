@@ -162,6 +162,14 @@ public:
     bool _FileOpen_Action();
     bool _FileQuit_Action();
 
+    // ---- Printing (wMain_print.cpp) ----
+    // Prints the tab that is showing.
+    bool _FilePrint_Action();
+    void mPrintTab0();
+    void mPrintTab1();
+    void mPrintTab2();
+    void mPrintTab3();
+
     // ---- Display (wMain_display.cpp) ----
     void mAppearanceUpdate();
     void mPrevNextButtons();

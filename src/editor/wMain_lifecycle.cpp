@@ -76,6 +76,8 @@ bool wMain::menuHandler(const QString &item)
         return _FileOpen_Action();
     if (item == QLatin1String("FileQuit"))
         return _FileQuit_Action();
+    if (item == QLatin1String("FilePrint"))
+        return _FilePrint_Action();
     return false;
 }
 
