@@ -42,6 +42,50 @@ QString shownText(const QString &stored)
     return isNullData(stored) ? QString() : stored;
 }
 
+// A text field lays each paragraph out whole before it shows any of it, and
+// a run with no place to break costs it time in the square of the run's
+// length: one long definition held the window for many seconds. A view line
+// longer than this is therefore shown as several paragraphs, so the field
+// lays out what is on screen first and the rest a step at a time.
+constexpr qsizetype kShownParagraph = 4000;
+
+// text with a line end put into every line longer than kShownParagraph:
+// after the last blank in the second half of the piece, or where the piece
+// is full when it has no blank. Nothing is dropped or moved.
+QString inShortParagraphs(const QString &text)
+{
+    QString shown;
+    qsizetype copied = 0; // text before this is in shown
+    qsizetype start = 0;  // where the paragraph being measured starts
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\n') {
+            start = i + 1;
+            continue;
+        }
+        if (i - start < kShownParagraph)
+            continue;
+        qsizetype cut = i;
+        for (qsizetype j = i; j > start + kShownParagraph / 2; --j) {
+            if (text[j - 1].isSpace()) {
+                cut = j;
+                break;
+            }
+        }
+        if (text[cut - 1].isHighSurrogate())
+            --cut;
+        if (shown.isEmpty())
+            shown.reserve(text.size() + text.size() / (kShownParagraph / 2) + 1);
+        shown += QStringView(text).mid(copied, cut - copied);
+        shown += u'\n';
+        copied = start = cut;
+        i = cut - 1;
+    }
+    if (copied == 0)
+        return text;
+    shown += QStringView(text).mid(copied);
+    return shown;
+}
+
 } // namespace
 
 void wMain::TabPanel1_Open()
@@ -96,10 +140,10 @@ void wMain::TabPanel1_Change()
         stNumInfo->setText(QStringLiteral("%1 words.").arg(mGlobals.iAskWords));
         break;
     case 2:
-        efViewWords->setPlainText(mViewWordsText());
+        efViewWords->setPlainText(inShortParagraphs(mViewWordsText()));
         break;
     case 3:
-        efViewList->setPlainText(mViewListText());
+        efViewList->setPlainText(inShortParagraphs(mViewListText()));
         break;
     default:
         break;

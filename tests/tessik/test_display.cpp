@@ -15,7 +15,9 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QRegularExpression>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTimer>
 
 using namespace editortest;
@@ -45,6 +47,8 @@ private slots:
     void listNameLabel();
     void viewTexts_data();
     void viewTexts();
+    void longViewLinesAreShownWholeInShortParagraphs_data();
+    void longViewLinesAreShownWholeInShortParagraphs();
     void returningToCreateListKeepsWhatWasTyped();
     void appearance();
     void counterWindow();
@@ -294,6 +298,41 @@ void TestDisplay::viewTexts()
     QTest::keyClicks(s.w->efViewWords, QStringLiteral("xyz"));
     QCOMPARE(s.w->efViewWords->toPlainText(), words);
     QVERIFY(mGlobals.bClean);
+}
+
+void TestDisplay::longViewLinesAreShownWholeInShortParagraphs_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("tab");
+    const QString run(100000, QLatin1Char('x'));
+    QString words;
+    while (words.size() < 100000)
+        words += QStringLiteral("lengthy words ");
+    QTest::newRow("definition without a blank") << "cat|cat|" + run << 3;
+    QTest::newRow("definition of words") << "cat|cat|" + words << 3;
+    QTest::newRow("word without a blank") << run << 2;
+}
+
+void TestDisplay::longViewLinesAreShownWholeInShortParagraphs()
+{
+    QFETCH(QString, item);
+    QFETCH(int, tab);
+    s.start({item});
+    QTextEdit *field = tab == 2 ? s.w->efViewWords : s.w->efViewList;
+    const QString view = tab == 2 ? s.w->mViewWordsText() : s.w->mViewListText();
+    s.w->TabPanel1->setCurrentIndex(tab);
+
+    // A paragraph is laid out whole before any of it shows: a long line is
+    // shown in pieces, with nothing dropped or moved and no word cut where
+    // there are blanks to break at.
+    for (QTextBlock b = field->document()->begin(); b.isValid(); b = b.next())
+        QVERIFY2(b.length() <= 4001, qPrintable(QString::number(b.length())));
+    const QString shown = field->toPlainText();
+    QCOMPARE(QString(shown).remove(QLatin1Char('\n')), QString(view).remove(QLatin1Char('\n')));
+    if (item.contains(QLatin1Char(' '))) {
+        const QRegularExpression blanks(QStringLiteral("\\s+"));
+        QCOMPARE(shown.split(blanks, Qt::SkipEmptyParts), view.split(blanks, Qt::SkipEmptyParts));
+    }
 }
 
 void TestDisplay::returningToCreateListKeepsWhatWasTyped()
