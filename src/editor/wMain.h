@@ -193,6 +193,9 @@ private:
     void _CreateControls0();
     void createCreateListPage(QWidget *page);
     void createSettingsPage(QWidget *page);
+    // Keeps the "Use Only" sentence on one line through the arrows in the
+    // labels' present font (wMain_settingspage.cpp).
+    void mFlowUseOnlySentence();
     void connectControls();
     // Controls are placed in the window's content coordinates whatever their
     // parent; the offsets of the tab pages are known only once laid out.

@@ -37,6 +37,7 @@ void wMain::mAppearanceUpdate()
         stNumInfo,    efViewWords, efViewList};
     for (QWidget *w : plain)
         w->setFont(base);
+    mFlowUseOnlySentence();
 }
 
 void wMain::mPrevNextButtons()

@@ -85,7 +85,9 @@ void wMain::createSettingsPage(QWidget *page)
           QRect(52, 459, 548, 31), true);
     label(stUseOnlyInfo, "stUseOnlyInfo",
           QStringLiteral("If this item is selected students will be tested on"),
-          QRect(52, 510, 285, 31), true);
+          QRect(52, 510, 285, 31), false);
+    // One line, level with the count beside the arrows.
+    stUseOnlyInfo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label(stNumInfo, "stNumInfo", QStringLiteral("- words."), QRect(362, 518, 201, 20), false);
     UpDownArrows1 = new UpDownArrows(page);
     UpDownArrows1->setObjectName(QStringLiteral("UpDownArrows1"));
@@ -102,4 +104,29 @@ void wMain::createSettingsPage(QWidget *page)
     grpQuestions->addButton(rbUseOnly);
     rbSayShow->setChecked(true);
     rbUseAll->setChecked(true);
+}
+
+void wMain::mFlowUseOnlySentence()
+{
+    // The designed places leave the text 285 points, fewer than most fonts
+    // need for it: where the text runs longer, the arrows and the count move
+    // right behind it instead of its last word wrapping under them.
+    constexpr int kLeft = 52;
+    constexpr int kArrowsLeft = 342;
+    constexpr int kGap = 5;
+    const int textWidth =
+        stUseOnlyInfo->fontMetrics().horizontalAdvance(stUseOnlyInfo->text()) + 1;
+    const int arrowsLeft = qMax(kArrowsLeft, kLeft + textWidth + kGap);
+    const QList<QPair<QWidget *, QRect>> places = {
+        {stUseOnlyInfo, QRect(kLeft, 510, arrowsLeft - kGap - kLeft, 31)},
+        {UpDownArrows1, QRect(arrowsLeft, 512, 13, 23)},
+        {stNumInfo, QRect(arrowsLeft + 20, 518, 201, 20)},
+    };
+    for (Placement &p : mPlacements) {
+        for (const auto &[widget, rect] : places) {
+            if (p.widget == widget)
+                p.content = rect;
+        }
+    }
+    placeControls();
 }

@@ -51,6 +51,8 @@ private slots:
     void longViewLinesAreShownWholeInShortParagraphs();
     void returningToCreateListKeepsWhatWasTyped();
     void appearance();
+    void useOnlySentenceReadsOnOneLine_data();
+    void useOnlySentenceReadsOnOneLine();
     void counterWindow();
 };
 
@@ -92,7 +94,9 @@ void TestDisplay::asBuilt()
     QCOMPARE(at(w->stListName), QRect(11, 3, 593, 20));
     w->TabPanel1->setCurrentIndex(1);
     QCOMPARE(at(w->rbUseOnly), QRect(31, 491, 296, 20));
-    QCOMPARE(at(w->UpDownArrows1), QRect(342, 512, 13, 23));
+    // The arrows' left edge follows the text before them (useOnlySentence).
+    QCOMPARE(at(w->UpDownArrows1).top(), 512);
+    QCOMPARE(w->UpDownArrows1->size(), QSize(13, 23));
     w->TabPanel1->setCurrentIndex(3);
     QCOMPARE(at(w->efViewList), QRect(21, 51, 603, 502));
     QVERIFY(w->efViewList->isReadOnly());
@@ -333,6 +337,50 @@ void TestDisplay::longViewLinesAreShownWholeInShortParagraphs()
         const QRegularExpression blanks(QStringLiteral("\\s+"));
         QCOMPARE(shown.split(blanks, Qt::SkipEmptyParts), view.split(blanks, Qt::SkipEmptyParts));
     }
+}
+
+void TestDisplay::useOnlySentenceReadsOnOneLine_data()
+{
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<bool>("designedPlaces"); // the text fits before the arrows' designed place
+    QTest::newRow("program font") << 12 << false;
+    QTest::newRow("larger font") << 14 << false;
+    QTest::newRow("font that fits the design") << 9 << true;
+}
+
+void TestDisplay::useOnlySentenceReadsOnOneLine()
+{
+    QFETCH(int, fontSize);
+    QFETCH(bool, designedPlaces);
+    const int programSize = mGlobals.iTheFontSize;
+    mGlobals.iTheFontSize = fontSize;
+    s.start({"cat", "dog"});
+    mGlobals.iTheFontSize = programSize;
+    wMain *w = s.w;
+    w->TabPanel1->setCurrentIndex(1);
+    auto at = [w](QWidget *c) {
+        return QRect(c->mapTo(w->centralWidget(), QPoint(0, 0)), c->size());
+    };
+    const QRect text = at(w->stUseOnlyInfo);
+    const QRect arrows = at(w->UpDownArrows1);
+    const QRect count = at(w->stNumInfo);
+
+    // "... tested on", the arrows, "2 words.": one line, left to right.
+    QVERIFY(!w->stUseOnlyInfo->wordWrap());
+    const QFontMetrics metrics = w->stUseOnlyInfo->fontMetrics();
+    QVERIFY(text.width() >= metrics.horizontalAdvance(w->stUseOnlyInfo->text()));
+    QCOMPARE(text.left(), 52);
+    QVERIFY(arrows.left() > text.right());
+    QVERIFY(count.left() > arrows.right());
+    QVERIFY(count.left() + w->stNumInfo->fontMetrics().horizontalAdvance(w->stNumInfo->text())
+            < at(w->gbQuestions).right());
+    QCOMPARE(arrows.left() == 342, designedPlaces);
+    // The two texts stand level, with the arrows between them.
+    const int textMiddle = text.center().y();
+    const int countMiddle = count.top() + w->stNumInfo->fontMetrics().height() / 2;
+    QVERIFY2(qAbs(textMiddle - countMiddle) <= 2,
+             qPrintable(QStringLiteral("%1 %2").arg(textMiddle).arg(countMiddle)));
+    QVERIFY(arrows.top() < textMiddle && textMiddle < arrows.bottom());
 }
 
 void TestDisplay::returningToCreateListKeepsWhatWasTyped()
