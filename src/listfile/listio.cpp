@@ -12,6 +12,22 @@ namespace zav::listfile {
 namespace {
 // A list file is a few dozen bytes per item; anything far larger is not one.
 constexpr qint64 kMaxListFileBytes = 64 * 1024 * 1024;
+
+// A write that the disk fills part way returns what it wrote and sets no
+// error (the reason would read "Unknown error"); writing the rest then fails
+// at once and says why, just as a save onto a disk full from the start does.
+// Unbuffered, so that no flush can be cut short the same way.
+bool writeAll(QFileDevice &file, const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 wrote = file.write(bytes.constData() + done, bytes.size() - done);
+        if (wrote <= 0)
+            return false;
+        done += wrote;
+    }
+    return true;
+}
 } // namespace
 
 QString withListExtension(const QString &path)
@@ -27,9 +43,9 @@ bool saveListFile(const QString &path, const QByteArray &bytes, QString *error)
 {
     QSaveFile file(path);
     // commit() alone can report success for a file cut short by a full disk:
-    // flush and check the size first.
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
-                         && file.flush() && file.size() == bytes.size();
+    // check the size first.
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+                         && writeAll(file, bytes) && file.size() == bytes.size();
     if (!written || !file.commit()) {
         if (error)
             *error = file.errorString();

@@ -104,6 +104,16 @@ void TestListIo::failedSaveLeavesTheOldFile()
     }
     QVERIFY(!saved);
     QVERIFY(!error.isEmpty());
+    if (how.startsWith("full")) {
+        // Cut short part way, the save gives the reason that a disk full
+        // from the start gives, not "Unknown error".
+        QString fromStart;
+        {
+            zav::testing::DiskLimit none(0);
+            QVERIFY(!saveListFile(path, "x", &fromStart));
+        }
+        QCOMPARE(error, fromStart);
+    }
     QCOMPARE(contents(path), old);
     // No half-written temporary file is left behind.
     QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
