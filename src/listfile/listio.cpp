@@ -7,11 +7,18 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace zav::listfile {
 
 namespace {
-// A list file is a few dozen bytes per item; anything far larger is not one.
-constexpr qint64 kMaxListFileBytes = 64 * 1024 * 1024;
+QString tooLargeReason()
+{
+    return QStringLiteral("The file is too large to be a word list.");
+}
 
 // A write that the disk fills part way returns what it wrote and sets no
 // error (the reason would read "Unknown error"); writing the rest then fails
@@ -28,6 +35,12 @@ bool writeAll(QFileDevice &file, const QByteArray &bytes)
     }
     return true;
 }
+
+// Closes a descriptor on every way out of the reader.
+struct FdCloser {
+    int fd;
+    ~FdCloser() { ::close(fd); }
+};
 } // namespace
 
 QString withListExtension(const QString &path)
@@ -59,18 +72,44 @@ bool saveListFile(const QString &path, const QByteArray &bytes, QString *error)
 
 bool loadListFile(const QString &path, QByteArray *bytes, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    auto fail = [error](const QString &reason) {
         if (error)
-            *error = file.errorString();
+            *error = reason;
         return false;
+    };
+    // Without O_NONBLOCK, opening a named pipe waits for a writer for good.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return fail(qt_error_string(errno));
+    const FdCloser closer{fd};
+    // Asked of the open file, not its name, so nothing can be swapped in
+    // between: a pipe or device could block the reads or never end.
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return fail(qt_error_string(errno));
+    if (!S_ISREG(info.st_mode))
+        return fail(QStringLiteral("It is not an ordinary file."));
+    if (info.st_size > kMaxListFileBytes)
+        return fail(tooLargeReason());
+
+    // The file may still grow while it is read: stop one byte past the limit.
+    QByteArray data;
+    data.reserve(qsizetype(info.st_size));
+    char chunk[64 * 1024];
+    while (data.size() <= kMaxListFileBytes) {
+        const qint64 room = kMaxListFileBytes + 1 - data.size();
+        const ssize_t got = ::read(fd, chunk, size_t(qMin<qint64>(qint64(sizeof chunk), room)));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return fail(qt_error_string(errno));
+        if (got == 0)
+            break;
+        data.append(chunk, qsizetype(got));
     }
-    if (file.size() > kMaxListFileBytes) {
-        if (error)
-            *error = QStringLiteral("The file is too large to be a word list.");
-        return false;
-    }
-    *bytes = file.readAll();
+    if (data.size() > kMaxListFileBytes)
+        return fail(tooLargeReason());
+    *bytes = std::move(data);
     return true;
 }
 

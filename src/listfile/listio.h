@@ -16,7 +16,12 @@ QString withListExtension(const QString &path);
 // reason in *error.
 bool saveListFile(const QString &path, const QByteArray &bytes, QString *error);
 
-// Reads a whole file; false with a reason when it cannot.
+// A list file is a few dozen bytes per item; anything far larger is not one.
+inline constexpr qint64 kMaxListFileBytes = 64 * 1024 * 1024;
+
+// Reads a whole file; false with a reason when it cannot. Only a regular
+// file is read, and never more than kMaxListFileBytes + 1 bytes: a named
+// pipe or a device is refused without waiting on it.
 bool loadListFile(const QString &path, QByteArray *bytes, QString *error);
 
 } // namespace zav::listfile

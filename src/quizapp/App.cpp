@@ -162,8 +162,10 @@ QStringList App::documentsFromArguments(const QStringList &arguments)
 {
     QStringList documents;
     for (const QString &arg : arguments) {
+        // Not only regular files: a pipe or device named on the command line
+        // is handed on, for the reader to refuse with a message.
         const QFileInfo info(arg);
-        if (info.isFile())
+        if (info.exists() && !info.isDir())
             documents.append(info.absoluteFilePath());
     }
     return documents;

@@ -41,7 +41,8 @@ public:
     // close event runs once before the program ends.
     static void mQuit();
 
-    // The command-line arguments that name a file, as absolute paths.
+    // The command-line arguments that name something other than a folder,
+    // as absolute paths.
     static QStringList documentsFromArguments(const QStringList &arguments);
 
 protected:

@@ -16,6 +16,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using namespace zav::listfile;
 using namespace zav::testing;
 
@@ -357,7 +359,7 @@ void TestListDocument::cancelledOpenLeavesTheListAlone()
 
 void TestListDocument::refusedFileIsNotAnOpenedList_data()
 {
-    QTest::addColumn<QByteArray>("bytes"); // empty: no such file
+    QTest::addColumn<QByteArray>("bytes"); // empty: no such file; <pipe>, <device>: one of those
     QTest::addColumn<QString>("message");
     QTest::newRow("first header line") << QByteArray("plain text\n<wordlist>\n") << "Incorrect File Type [1]";
     QTest::newRow("second header line") << QByteArray("<?xml version=\"1.0\"?>\nsomething\n")
@@ -368,6 +370,10 @@ void TestListDocument::refusedFileIsNotAnOpenedList_data()
     QTest::newRow("too many words") << fileBytes(many)
                                     << "This list holds more than 1250 words, more than can be opened.";
     QTest::newRow("missing file") << QByteArray() << "The list \"Refused.spl\" could not be opened.";
+    // Neither may block the editor or fill its memory.
+    const QString notAFile = "The list \"Refused.spl\" could not be opened. It is not an ordinary file.";
+    QTest::newRow("named pipe") << QByteArray("<pipe>") << notAFile;
+    QTest::newRow("endless device") << QByteArray("<device>") << notAFile;
 }
 
 void TestListDocument::refusedFileIsNotAnOpenedList()
@@ -375,7 +381,12 @@ void TestListDocument::refusedFileIsNotAnOpenedList()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
     const QString path = mDir->filePath("Refused.spl");
-    if (!bytes.isEmpty())
+    const bool special = bytes == "<pipe>" || bytes == "<device>";
+    if (bytes == "<pipe>")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (bytes == "<device>")
+        QVERIFY(QFile::link("/dev/zero", path));
+    else if (!bytes.isEmpty())
         writeBytes(path, bytes);
     mPlatform->dialogs.openAnswers.enqueue(path);
     mGlobals.readFile();
@@ -394,7 +405,7 @@ void TestListDocument::refusedFileIsNotAnOpenedList()
     mPlatform->dialogs.saveAnswers.enqueue(QString());
     QVERIFY(!mGlobals.writeFile());
     QCOMPARE(mPlatform->dialogs.saveFilters.size(), 1);
-    if (!bytes.isEmpty())
+    if (!bytes.isEmpty() && !special)
         QCOMPARE(contents(path), bytes);
 }
 

@@ -9,7 +9,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 using namespace zav::listfile;
 using namespace zav::testing;
@@ -23,6 +26,8 @@ private slots:
     void failedSaveLeavesTheOldFile_data();
     void failedSaveLeavesTheOldFile();
     void loadReportsWhatItCannotRead();
+    void loadReadsOnlyOrdinaryFilesOfAListsSize_data();
+    void loadReadsOnlyOrdinaryFilesOfAListsSize();
 };
 
 void TestListIo::listNames_data()
@@ -133,6 +138,63 @@ void TestListIo::loadReportsWhatItCannotRead()
     writeBytes(dir.filePath("ok.spl"), "abc");
     QVERIFY(loadListFile(dir.filePath("ok.spl"), &bytes, &error));
     QCOMPARE(bytes, QByteArray("abc"));
+}
+
+void TestListIo::loadReadsOnlyOrdinaryFilesOfAListsSize_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason"); // empty: read
+    const QString notAFile = QStringLiteral("It is not an ordinary file.");
+    const QString tooLarge = QStringLiteral("The file is too large to be a word list.");
+    // A pipe with no writer would block the open; one with a silent writer, the read.
+    QTest::newRow("named pipe") << "pipe" << notAFile;
+    QTest::newRow("named pipe with a writer") << "pipe, writer" << notAFile;
+    QTest::newRow("endless device behind a list's name") << "device" << notAFile;
+    QTest::newRow("folder") << "folder" << notAFile;
+    QTest::newRow("one byte over the limit") << "over" << tooLarge;
+    QTest::newRow("ordinary file") << "file" << QString();
+}
+
+void TestListIo::loadReadsOnlyOrdinaryFilesOfAListsSize()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("List.spl");
+    const QByteArray name = QFile::encodeName(path);
+    int writer = -1;
+    if (kind.startsWith("pipe")) {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        if (kind.endsWith("writer")) {
+            // Opening for reading and writing never waits, on Linux.
+            writer = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+            QVERIFY(writer >= 0);
+        }
+    } else if (kind == "device") {
+        QVERIFY(QFile::link("/dev/zero", path));
+    } else if (kind == "folder") {
+        QVERIFY(QDir(dir.path()).mkdir("List.spl"));
+    } else if (kind == "over") {
+        // Sparse: no disk space or time spent on the test's side.
+        QFile big(path);
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(kMaxListFileBytes + 1));
+    } else {
+        writeBytes(path, "abc");
+    }
+
+    QByteArray bytes = "before";
+    QString error;
+    const bool loaded = loadListFile(path, &bytes, &error);
+    if (writer >= 0)
+        ::close(writer);
+    if (reason.isEmpty()) {
+        QVERIFY(loaded);
+        QCOMPARE(bytes, QByteArray("abc"));
+    } else {
+        QVERIFY(!loaded);
+        QCOMPARE(error, reason);
+        QCOMPARE(bytes, QByteArray("before"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestListIo)

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using zav::listfile::kNullData;
 
 class TestApp : public QObject {
@@ -29,6 +31,7 @@ private slots:
     void startUpShowsTheStartWindowOrGoesStraightIntoTheQuiz();
     void startUpOnTooOldASystemShowsNoWindow();
     void handedOverListReplacesAnOpenResultsWindow();
+    void handedOverBadFileLeavesTheStartWindow_data();
     void handedOverBadFileLeavesTheStartWindow();
     void commandLineArgumentsThatNameFiles();
     void helpItemsAreEnabledAndHandledByTheApplication();
@@ -214,20 +217,40 @@ void TestApp::handedOverListReplacesAnOpenResultsWindow()
     QVERIFY(!wSplash::exists());
 }
 
+void TestApp::handedOverBadFileLeavesTheStartWindow_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not a list") << "notes" << "Incorrect File Type [1]";
+    // Neither may block the program or fill its memory.
+    const QString notAFile = QStringLiteral("The list \"bad.spl\" could not be opened. It is not an ordinary file.");
+    QTest::newRow("named pipe") << "pipe" << notAFile;
+    QTest::newRow("endless device") << "device" << notAFile;
+}
+
 void TestApp::handedOverBadFileLeavesTheStartWindow()
 {
-    QFile bad(QDir(mDir.path()).filePath(QStringLiteral("notes.spl")));
-    QVERIFY(bad.open(QIODevice::WriteOnly));
-    bad.write("just some notes\n");
-    bad.close();
-    QVERIFY(mApp->Event_Open());
-    wSplash::instance();
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    const QString path = QDir(mDir.path()).filePath(QStringLiteral("bad.spl"));
+    QFile::remove(path);
+    if (kind == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("device")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else {
+        QFile bad(path);
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("just some notes\n");
+    }
 
-    mApp->Event_OpenDocument(bad.fileName());
+    // As `quillory bad.spl` starts.
+    mApp->mStartUp(App::documentsFromArguments({path}));
 
-    QCOMPARE(mPlatform->dialogs.messages, QStringList{QStringLiteral("Incorrect File Type [1]")});
+    QCOMPARE(mPlatform->dialogs.messages, QStringList{message});
     QVERIFY(wSplash::exists());
     QVERIFY(!wMain::exists());
+    QVERIFY(zav::listfile::isNullData(mGlobals.sListName));
 }
 
 void TestApp::commandLineArgumentsThatNameFiles()
@@ -235,10 +258,13 @@ void TestApp::commandLineArgumentsThatNameFiles()
     const QString list = apptest::writeList(mDir.path(), QStringLiteral("a list.spl"),
                                             {QStringLiteral("kitten")});
     const QString relative = QDir::current().relativeFilePath(list);
+    // A pipe is handed on, to be refused with a message rather than unseen.
+    const QString pipe = QDir(mDir.path()).filePath(QStringLiteral("pipe.spl"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const QStringList args{relative, QStringLiteral("--no-such-option"), mDir.path(),
                            QDir(mDir.path()).filePath(QStringLiteral("missing.spl")),
-                           QStringLiteral("; rm -rf x")};
-    QCOMPARE(App::documentsFromArguments(args), QStringList{list});
+                           QStringLiteral("; rm -rf x"), pipe};
+    QCOMPARE(App::documentsFromArguments(args), (QStringList{list, pipe}));
 }
 
 void TestApp::helpItemsAreEnabledAndHandledByTheApplication()
