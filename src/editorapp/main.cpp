@@ -4,6 +4,7 @@
 #include "wSplash.h"
 
 #include "listfile/filetypes.h"
+#include "platform/displaycheck.h"
 #include "platform/platform.h"
 
 #include <QApplication>
@@ -11,7 +12,9 @@
 
 int main(int argc, char *argv[])
 {
+    zav::platform::requireDisplay("Tessik", argc, argv);
     QApplication application(argc, argv);
+    zav::platform::displayReached();
     QApplication::setApplicationName(QStringLiteral("Tessik"));
     // The program ends only where it decides to, never because its last
     // window closed.

@@ -5,6 +5,7 @@
 #include "App.h"
 
 #include "listfile/filetypes.h"
+#include "platform/displaycheck.h"
 #include "platform/platform.h"
 
 #include <QApplication>
@@ -12,7 +13,9 @@
 
 int main(int argc, char *argv[])
 {
+    zav::platform::requireDisplay("Quillory", argc, argv);
     QApplication app(argc, argv);
+    zav::platform::displayReached();
     QApplication::setApplicationName(QStringLiteral("Quillory"));
     // The program ends only where it quits on purpose.
     QApplication::setQuitOnLastWindowClosed(false);
