@@ -54,6 +54,11 @@ AboutWindow::AboutWindow(AppState &state, MenuBarBase &menus, const AboutLayout 
             previous = l;
     }
 
+    // Nothing is marked when the window opens: Return must not open the
+    // browser unasked. Tab reaches the link.
+    canvas->setFocusPolicy(Qt::ClickFocus);
+    canvas->setFocus();
+
     const QSize whole = sizeHint();
     QPoint centre;
     if (front && front != this)

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 namespace zav {
 
@@ -20,9 +21,11 @@ void paintFocusMark(QLabel *label)
 {
     if (!label->hasFocus())
         return;
+    const QRect text = label->style()->itemTextRect(label->fontMetrics(), label->contentsRect(),
+                                                    int(label->alignment()), true, label->text());
     QPainter p(label);
     p.setPen(QPen(label->palette().color(label->foregroundRole()), 1, Qt::DotLine));
-    p.drawRect(label->rect().adjusted(0, 0, -1, -1));
+    p.drawRect(text.adjusted(-2, 0, 1, -1) & label->rect().adjusted(0, 0, -1, -1));
 }
 } // namespace
 

@@ -213,6 +213,17 @@ void TestHelpAbout::linksOpenTheWebPageUnderAPointingHand()
     click(about->stURL());
     QCOMPARE(opened, once);
     QVERIFY(wAbout::exists());
+
+    // By keyboard: nothing is marked at first, so Return opens nothing; Tab
+    // reaches the link.
+    opened.clear();
+    QVERIFY(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(opened.isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), about->stURL());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(opened, once);
 }
 
 void TestHelpAbout::aboutShowsItsTexts()
