@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing need.
+# Installs the Debian 12 packages that building, running and testing need,
+# and any further packages named as arguments (the clang scripts' own).
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
     libbenchmark-dev
     fonts-dejavu-core
     poppler-utils
+    "$@"
 )
 
 missing=()
