@@ -9,8 +9,8 @@ tools/deps.sh clang libclang-rt-14-dev
 
 build=build-asan
 flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
-CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS=$flags" \
-    -DZAV_BUILD_BENCHMARKS=OFF -DZAV_BUILD_FUZZERS=OFF >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+    "-DCMAKE_CXX_FLAGS=$flags" -DZAV_BUILD_BENCHMARKS=OFF -DZAV_BUILD_FUZZERS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
 # Leak checking stays on: Qt, fontconfig and the sound and speech plugins
