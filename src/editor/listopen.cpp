@@ -5,6 +5,7 @@
 
 #include "wMain.h"
 #include "wSave.h"
+#include "wSwap.h"
 #include "editorapp/wSplash.h"
 
 #include "platform/platform.h"
@@ -12,6 +13,8 @@
 namespace {
 void resetForNewList(EditorGlobals &g)
 {
+    // Rows of the list going away must not be exchanged in the next one.
+    wSwap::mCloseForOtherList();
     g.iCurrentWord = 1;
     g.iTotalWords = 0;
     g.iWordNumber = 0;

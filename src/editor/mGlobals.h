@@ -13,6 +13,7 @@ class EditorGlobals : public QObject, public zav::listfile::ListGlobals, public 
 public:
     qint32 iWordNumber = 0; // 0-based slot of the item on the editor's page
     bool bUseAll = true;    // the quiz asks every item
+    bool bSwapIsOpen = false; // the swap dialog is open
 
     // Saving. Each returns whether the list was written; a failure has been
     // told to the user and leaves the list unsaved and the old file intact.

@@ -3,6 +3,7 @@
 #include "wMain.h"
 
 #include "mGlobals.h"
+#include "wSwap.h"
 
 #include "common/pictures.h"
 #include "common/widgets.h"
@@ -193,7 +194,10 @@ void wMain::bbSwap_Action()
             "At least two questions must be in the list in order to swap question order."));
         return;
     }
-    // The swap dialog is not available in this version.
+    // Asked again while open, the same dialog comes forward as it was.
+    wSwap *swap = wSwap::instance();
+    swap->raise();
+    swap->activateWindow();
 }
 
 void wMain::bbHear_Action()

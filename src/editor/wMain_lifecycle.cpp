@@ -5,6 +5,7 @@
 #include "mGlobals.h"
 #include "wVariableTest.h"
 #include "wSave.h"
+#include "wSwap.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -33,6 +34,8 @@ void wMain::Event_Open()
 void wMain::Event_Close()
 {
     mGlobals.bMainIsOpen = false;
+    // The swap dialog's rows belong to this editor's list.
+    wSwap::mCloseForOtherList();
     // The list is clean by now (closeEvent asked first), so this quits or
     // brings back the start window.
     mGlobals.mQuitRoutine();

@@ -1,0 +1,329 @@
+// "Swap Question Order": its menus and OK button, the exchange of two items,
+// and what it does when the list changes in the editor while it is open.
+
+#include "editorharness.h"
+
+#include "editor/wSwap.h"
+#include "editorapp/wSplash.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QtTest>
+
+using namespace editortest;
+
+namespace {
+
+QStringList rows(const QComboBox *menu)
+{
+    QStringList out;
+    for (int i = 0; i < menu->count(); ++i)
+        out << menu->itemText(i);
+    return out;
+}
+
+// A choice as the menu's pop-up reports it: also for the row already shown.
+void choose(QComboBox *menu, int row)
+{
+    menu->setCurrentIndex(row);
+    emit menu->activated(row);
+}
+
+QString item(int slot)
+{
+    const size_t s = size_t(slot);
+    return mGlobals.sWord[s] + QLatin1Char('|') + mGlobals.sWordPron[s] + QLatin1Char('|')
+        + mGlobals.sWordDef[s] + QLatin1Char('|') + QString::number(mGlobals.iWordOrder[s]);
+}
+
+const QStringList kThree{"cat|kat|a small pet", "dog|dog|a loyal pet", "emu|eemew|a big bird"};
+
+} // namespace
+
+class TestSwap : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+
+    void swapOrderNeedsTwoItems();
+    void dialogListsEveryItem();
+    void askedAgainTheSameDialogComesForward();
+    void okFollowsBothChoices_data();
+    void okFollowsBothChoices();
+    void okExchangesTwoItems();
+    void byKeyboardAlone();
+    void closeButtonChangesNothing();
+    void listChangedUnderTheDialog_data();
+    void listChangedUnderTheDialog();
+    void dialogGoesWithItsList_data();
+    void dialogGoesWithItsList();
+    void fieldsRefreshOnlyForTheItemOnScreen_data();
+    void fieldsRefreshOnlyForTheItemOnScreen();
+
+private:
+    wSwap *openSwap(const QStringList &items = kThree);
+    Session mSession;
+};
+
+void TestSwap::cleanup()
+{
+    if (wSwap *d = wSwap::existing())
+        delete d;
+    if (wSplash *s = wSplash::existing())
+        delete s;
+    mSession.stop();
+}
+
+wSwap *TestSwap::openSwap(const QStringList &items)
+{
+    mSession.start(items);
+    QTest::mouseClick(mSession.w->bbSwap, Qt::LeftButton);
+    wSwap *d = wSwap::existing();
+    return d;
+}
+
+void TestSwap::swapOrderNeedsTwoItems()
+{
+    mSession.start({"cat"});
+    mSession.w->bbSwap_Action();
+    QCOMPARE(mSession.platform->dialogs.messages,
+             QStringList{"At least two questions must be in the list in order to swap question order."});
+    QVERIFY(!wSwap::exists());
+}
+
+void TestSwap::dialogListsEveryItem()
+{
+    wSwap *d = openSwap();
+    QVERIFY(d);
+    QCOMPARE(d->windowTitle(), QStringLiteral("Swap Question Order"));
+    QCOMPARE(d->size(), QSize(463, 81));
+    QCOMPARE(d->StaticText2->text(), QStringLiteral("Exchange this word:"));
+    QCOMPARE(d->StaticText3->text(), QStringLiteral("with this one:"));
+    QCOMPARE(d->pbOK->text(), QStringLiteral("OK"));
+    const QStringList expected{"1 cat", "2 dog", "3 emu"};
+    QCOMPARE(rows(d->pmFrom), expected);
+    QCOMPARE(rows(d->pmTo), expected);
+    QVERIFY(!d->pbOK->isEnabled());
+    QVERIFY(mGlobals.bSwapIsOpen);
+    QVERIFY(mSession.platform->dialogs.messages.isEmpty());
+    // Not modal: the editor stays usable.
+    QVERIFY(!d->isModal());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void TestSwap::askedAgainTheSameDialogComesForward()
+{
+    wSwap *d = openSwap();
+    choose(d->pmFrom, 2);
+    QTest::mouseClick(mSession.w->bbSwap, Qt::LeftButton);
+    QCOMPARE(wSwap::existing(), d);
+    QCOMPARE(d->pmFrom->currentIndex(), 2);
+    QCOMPARE(d->iFromValue, 2);
+}
+
+void TestSwap::okFollowsBothChoices_data()
+{
+    // Choices in turn: "f2" chooses row 2 in the first menu, "t0" row 0 in
+    // the second.
+    QTest::addColumn<QStringList>("choices");
+    QTest::addColumn<bool>("okEnabled");
+    QTest::newRow("none") << QStringList() << false;
+    QTest::newRow("first menu only") << QStringList{"f2"} << false;
+    QTest::newRow("second menu only") << QStringList{"t1"} << false;
+    QTest::newRow("the same row in both") << QStringList{"f1", "t1"} << false;
+    QTest::newRow("different rows") << QStringList{"f0", "t2"} << true;
+    QTest::newRow("the first row, already shown, counts as a choice")
+        << QStringList{"t2", "f0"} << true;
+    QTest::newRow("then the row the other menu shows") << QStringList{"f0", "t2", "f2"} << false;
+    QTest::newRow("and away again") << QStringList{"f0", "t2", "f2", "t1"} << true;
+}
+
+void TestSwap::okFollowsBothChoices()
+{
+    QFETCH(QStringList, choices);
+    QFETCH(bool, okEnabled);
+    wSwap *d = openSwap();
+    for (const QString &c : choices)
+        choose(c.startsWith('f') ? d->pmFrom : d->pmTo, c.mid(1).toInt());
+    QCOMPARE(d->pbOK->isEnabled(), okEnabled);
+}
+
+// Rows 1 cat and 3 emu: the two items change places, each slot keeping its
+// order number; dog is untouched, the list is changed, the dialog closes.
+void TestSwap::okExchangesTwoItems()
+{
+    wSwap *d = openSwap();
+    choose(d->pmFrom, 0);
+    choose(d->pmTo, 2);
+    QTest::mouseClick(d->pbOK, Qt::LeftButton);
+
+    QCOMPARE(item(0), QStringLiteral("emu|eemew|a big bird|1"));
+    QCOMPARE(item(1), QStringLiteral("dog|dog|a loyal pet|2"));
+    QCOMPARE(item(2), QStringLiteral("cat|kat|a small pet|3"));
+    QVERIFY(!mGlobals.bClean);
+    QVERIFY(!wSwap::exists());
+    QVERIFY(!mGlobals.bSwapIsOpen);
+    QVERIFY(mSession.platform->dialogs.messages.isEmpty());
+}
+
+// The dialog opens with the first menu ready for the keyboard; arrows choose,
+// Tab moves on, Space presses OK.
+void TestSwap::byKeyboardAlone()
+{
+    wSwap *d = openSwap();
+    d->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(d));
+    QCOMPARE(QApplication::focusWidget(), d->pmFrom);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // 2 dog
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);   // 1 cat
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), d->pmTo);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // 3 emu
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), d->pbOK);
+    QVERIFY(d->pbOK->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(mGlobals.sWord[0], QStringLiteral("emu"));
+    QCOMPARE(mGlobals.sWord[2], QStringLiteral("cat"));
+    QVERIFY(!wSwap::exists());
+}
+
+void TestSwap::closeButtonChangesNothing()
+{
+    wSwap *d = openSwap();
+    choose(d->pmFrom, 0);
+    choose(d->pmTo, 1);
+    QVERIFY(d->close());
+    QCOMPARE(item(0), QStringLiteral("cat|kat|a small pet|1"));
+    QCOMPARE(item(1), QStringLiteral("dog|dog|a loyal pet|2"));
+    QVERIFY(mGlobals.bClean);
+    QVERIFY(!wSwap::exists());
+    QVERIFY(!mGlobals.bSwapIsOpen);
+}
+
+void TestSwap::listChangedUnderTheDialog_data()
+{
+    // The change made in the editor after rows 1 and 3 were chosen.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("exchanged");
+    QTest::newRow("an item added at the end: rows still name their items") << "add" << true;
+    QTest::newRow("the third item deleted") << "delete" << false;
+    QTest::newRow("the first item's word changed") << "rename" << false;
+    QTest::newRow("the first two items swapped already") << "reorder" << false;
+}
+
+// OK exchanges only while both rows name the items they showed; otherwise
+// both menus are filled afresh, OK waits for two new choices, and the user
+// is told. No slot outside the list is ever touched.
+void TestSwap::listChangedUnderTheDialog()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, exchanged);
+    wSwap *d = openSwap();
+    choose(d->pmFrom, 0);
+    choose(d->pmTo, 2);
+
+    wMain *w = mSession.w;
+    if (change == QLatin1String("add")) {
+        enterItem(w, QStringLiteral("fox"));
+    } else if (change == QLatin1String("delete")) {
+        placeCursor(w, 3);
+        QTest::mouseClick(w->pbDelete, Qt::LeftButton);
+    } else if (change == QLatin1String("rename")) {
+        placeCursor(w, 1);
+        enterItem(w, QStringLiteral("cow"), QStringLiteral("cow"), QStringLiteral("a farm animal"));
+    } else {
+        std::swap(mGlobals.sWord[0], mGlobals.sWord[1]);
+    }
+    const QStringList before{item(0), item(1), item(2), item(3)};
+    const int total = mGlobals.iTotalWords;
+    mSession.platform->dialogs.messages.clear();
+
+    QTest::mouseClick(d->pbOK, Qt::LeftButton);
+    if (exchanged) {
+        QCOMPARE(mGlobals.sWord[0], QStringLiteral("emu"));
+        QCOMPARE(mGlobals.sWord[2], QStringLiteral("cat"));
+        QCOMPARE(mGlobals.sWord[3], QStringLiteral("fox"));
+        QVERIFY(!wSwap::exists());
+        return;
+    }
+    QCOMPARE((QStringList{item(0), item(1), item(2), item(3)}), before);
+    QCOMPARE(mGlobals.iTotalWords, total);
+    QCOMPARE(mSession.platform->dialogs.messages,
+             QStringList{"The list has changed. Choose the two words again."});
+    QCOMPARE(wSwap::existing(), d);
+    QVERIFY(!d->pbOK->isEnabled());
+    QStringList now;
+    for (int i = 0; i < total; ++i)
+        now << wSwap::mRowText(i, mGlobals.sWord[size_t(i)]);
+    QCOMPARE(rows(d->pmFrom), now);
+    QCOMPARE(rows(d->pmTo), now);
+    // Two new choices make OK usable again, and it exchanges what they show.
+    choose(d->pmFrom, 0);
+    choose(d->pmTo, 1);
+    QVERIFY(d->pbOK->isEnabled());
+    const QString first = mGlobals.sWord[0], second = mGlobals.sWord[1];
+    QTest::mouseClick(d->pbOK, Qt::LeftButton);
+    QCOMPARE(mGlobals.sWord[0], second);
+    QCOMPARE(mGlobals.sWord[1], first);
+}
+
+void TestSwap::dialogGoesWithItsList_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::newRow("the editor closes") << "close";
+    QTest::newRow("a new list is started") << "new";
+}
+
+void TestSwap::dialogGoesWithItsList()
+{
+    QFETCH(QString, event);
+    openSwap();
+    QVERIFY(wSwap::exists());
+    if (event == QLatin1String("close")) {
+        QVERIFY(mSession.w->close());
+    } else {
+        mGlobals.newWordList();
+    }
+    QVERIFY(!wSwap::exists());
+    QVERIFY(!mGlobals.bSwapIsOpen);
+}
+
+void TestSwap::fieldsRefreshOnlyForTheItemOnScreen_data()
+{
+    QTest::addColumn<int>("onScreen"); // 1-based item; 4 is the blank one
+    QTest::addColumn<QStringList>("fields");
+    // Rows 1 and 3 are exchanged after "typed" was typed into the word field.
+    QTest::newRow("on screen: one of the two")
+        << 1 << QStringList{"emu", "eemew", "a big bird"};
+    QTest::newRow("on screen: the other one of the two")
+        << 3 << QStringList{"cat", "kat", "a small pet"};
+    QTest::newRow("on screen: another item, being edited")
+        << 2 << QStringList{"typed", "dog", "a loyal pet"};
+    QTest::newRow("on screen: the blank item, being typed")
+        << 4 << QStringList{"typed", "", ""};
+}
+
+void TestSwap::fieldsRefreshOnlyForTheItemOnScreen()
+{
+    QFETCH(int, onScreen);
+    QFETCH(QStringList, fields);
+    mSession.start(kThree);
+    wMain *w = mSession.w;
+    placeCursor(w, onScreen);
+    typeInto(w->efWord, QStringLiteral("typed"));
+    QTest::mouseClick(w->bbSwap, Qt::LeftButton);
+    wSwap *d = wSwap::existing();
+    QVERIFY(d);
+    choose(d->pmFrom, 0);
+    choose(d->pmTo, 2);
+    QTest::mouseClick(d->pbOK, Qt::LeftButton);
+
+    QCOMPARE((QStringList{w->efWord->text(), w->efWordPron->text(), w->efWordDef->toPlainText()}),
+             fields);
+    QCOMPARE(w->stWord->text(), QStringLiteral("Word %1").arg(onScreen));
+}
+
+QTEST_MAIN(TestSwap)
+#include "test_swap.moc"
