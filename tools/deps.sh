@@ -10,6 +10,7 @@ packages=(
     libgl-dev libxkbcommon-dev
     libbenchmark-dev
     fonts-dejavu-core
+    desktop-file-utils libxml2-utils libglib2.0-bin
     poppler-utils
     "$@"
 )

@@ -1,0 +1,272 @@
+// The install: `cmake --install` into a temporary prefix puts both programs,
+// their menu entries and icons and the list file type where a Linux desktop
+// looks for them, the desktop's own checkers accept those files, and the
+// desktop then takes a list for our type (and Quillory as its program) while
+// another program's .spl file keeps its own type.
+
+#include "testfiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kListType = QStringLiteral("application/x-zav-quillory-list");
+
+struct Run {
+    int exitCode = -1;
+    QString output; // stdout and stderr together
+};
+
+// Runs a program to its end (bounded) with extra environment settings.
+Run run(const QString &program, const QStringList &args, const QStringList &env = {}, int timeoutMs = 60000)
+{
+    QProcess p;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    for (const QString &kv : env)
+        e.insert(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1));
+    p.setProcessEnvironment(e);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    if (!p.waitForStarted(10000))
+        return {-1, QStringLiteral("could not start %1").arg(program)};
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished(2000);
+        return {-1, QStringLiteral("%1 did not finish").arg(program)};
+    }
+    Run r;
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.output = QString::fromLocal8Bit(p.readAll());
+    return r;
+}
+
+// A tool the test needs; its Debian package is named for a clear failure.
+QString tool(const char *name, const char *package)
+{
+    const QString path = QStandardPaths::findExecutable(QLatin1String(name));
+    if (path.isEmpty())
+        qWarning("%s not found: install the package %s (tools/deps.sh does)", name, package);
+    return path;
+}
+
+// The [Desktop Entry] group's keys and values.
+QHash<QString, QString> desktopEntry(const QString &path)
+{
+    QHash<QString, QString> keys;
+    bool inEntry = false;
+    const QList<QByteArray> lines = zav::testing::contents(path).split('\n');
+    for (const QByteArray &raw : lines) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(QLatin1Char('[')))
+            inEntry = line == QLatin1String("[Desktop Entry]");
+        else if (inEntry && line.contains(QLatin1Char('=')) && !line.startsWith(QLatin1Char('#')))
+            keys.insert(line.section(QLatin1Char('='), 0, 0).trimmed(), line.section(QLatin1Char('='), 1).trimmed());
+    }
+    return keys;
+}
+
+} // namespace
+
+class TestInstall : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void installsEveryFile_data();
+    void installsEveryFile();
+    void menuEntries_data();
+    void menuEntries();
+    void iconsAreScalablePictures_data();
+    void iconsAreScalablePictures();
+    void fileTypeIsAcceptedByTheDesktopTools();
+    void filesGetTheirTypeByNameAndContents_data();
+    void filesGetTheirTypeByNameAndContents();
+    void listsOpenInQuillory();
+
+private:
+    QString share(const QString &rel) const { return mPrefix.filePath(QStringLiteral("share/") + rel); }
+    QTemporaryDir mPrefix;
+    QTemporaryDir mHome;
+    QTemporaryDir mFiles;
+    // The environment under which a desktop sees the installed files first.
+    QStringList mDesktopEnv;
+};
+
+void TestInstall::initTestCase()
+{
+    QVERIFY(mPrefix.isValid() && mHome.isValid() && mFiles.isValid());
+    const Run install = run(QStringLiteral(ZAV_CMAKE),
+                            {QStringLiteral("--install"), QStringLiteral(ZAV_BUILD_DIR),
+                             QStringLiteral("--prefix"), mPrefix.path()},
+                            {QStringLiteral("DESTDIR=")});
+    QVERIFY2(install.exitCode == 0, qPrintable(install.output));
+
+    mDesktopEnv = {QStringLiteral("PATH=%1:%2").arg(mPrefix.filePath(QStringLiteral("bin")), QString::fromLocal8Bit(qgetenv("PATH"))),
+                   QStringLiteral("XDG_DATA_DIRS=%1:/usr/local/share:/usr/share").arg(share(QString())),
+                   QStringLiteral("XDG_DATA_HOME=%1").arg(mHome.filePath(QStringLiteral("share"))),
+                   QStringLiteral("XDG_CONFIG_HOME=%1").arg(mHome.filePath(QStringLiteral("config"))),
+                   QStringLiteral("HOME=%1").arg(mHome.path())};
+    // The same environment in this process, for the desktop's type lookups
+    // (Qt reads it when the type database is first used, below).
+    for (const QString &kv : mDesktopEnv)
+        qputenv(kv.section(QLatin1Char('='), 0, 0).toLocal8Bit(), kv.section(QLatin1Char('='), 1).toLocal8Bit());
+}
+
+void TestInstall::installsEveryFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("executable");
+    QTest::newRow("Tessik") << "bin/tessik" << true;
+    QTest::newRow("Quillory") << "bin/quillory" << true;
+    QTest::newRow("Tessik's menu entry") << "share/applications/tessik.desktop" << false;
+    QTest::newRow("Quillory's menu entry") << "share/applications/quillory.desktop" << false;
+    QTest::newRow("Tessik's icon") << "share/icons/hicolor/scalable/apps/tessik.svg" << false;
+    QTest::newRow("Quillory's icon") << "share/icons/hicolor/scalable/apps/quillory.svg" << false;
+    QTest::newRow("list file type") << "share/mime/packages/zav-quillory-list.xml" << false;
+    // Built by the install itself, so the type works without a further step.
+    QTest::newRow("file type cache") << "share/mime/mime.cache" << false;
+}
+
+void TestInstall::installsEveryFile()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, executable);
+    const QFileInfo file(mPrefix.filePath(path));
+    QVERIFY2(file.isFile(), qPrintable(file.filePath()));
+    QVERIFY(file.size() > 0);
+    QCOMPARE(file.isExecutable(), executable);
+}
+
+void TestInstall::menuEntries_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("exec");
+    QTest::addColumn<QString>("mimeTypes");
+    // Tessik takes no documents from the desktop, Quillory one list.
+    QTest::newRow("Tessik") << "tessik" << "tessik" << "";
+    QTest::newRow("Quillory") << "quillory" << "quillory %f" << "application/x-zav-quillory-list;";
+}
+
+void TestInstall::menuEntries()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, exec);
+    QFETCH(QString, mimeTypes);
+    const QString validator = tool("desktop-file-validate", "desktop-file-utils");
+    QVERIFY(!validator.isEmpty());
+    const QString path = share(QStringLiteral("applications/%1.desktop").arg(program));
+
+    const Run check = run(validator, {path});
+    QVERIFY2(check.exitCode == 0, qPrintable(check.output));
+    QVERIFY2(check.output.trimmed().isEmpty(), qPrintable(check.output)); // no warnings or hints either
+
+    const QHash<QString, QString> entry = desktopEntry(path);
+    QCOMPARE(entry.value(QStringLiteral("Type")), QStringLiteral("Application"));
+    QCOMPARE(entry.value(QStringLiteral("Exec")), exec);
+    QCOMPARE(entry.value(QStringLiteral("Categories")), QStringLiteral("Education;"));
+    QCOMPARE(entry.value(QStringLiteral("MimeType")), mimeTypes);
+    QCOMPARE(entry.value(QStringLiteral("Icon")), program);
+    // The program the entry starts is the one installed next to it.
+    QVERIFY(QFileInfo(mPrefix.filePath(QStringLiteral("bin/") + exec.section(QLatin1Char(' '), 0, 0))).isExecutable());
+}
+
+void TestInstall::iconsAreScalablePictures_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("Tessik") << "tessik";
+    QTest::newRow("Quillory") << "quillory";
+}
+
+void TestInstall::iconsAreScalablePictures()
+{
+    QFETCH(QString, program);
+    const QString xmllint = tool("xmllint", "libxml2-utils");
+    QVERIFY(!xmllint.isEmpty());
+    const QString path = share(QStringLiteral("icons/hicolor/scalable/apps/%1.svg").arg(program));
+    const Run check = run(xmllint, {QStringLiteral("--noout"), path});
+    QVERIFY2(check.exitCode == 0 && check.output.isEmpty(), qPrintable(check.output));
+    QSvgRenderer svg(path);
+    QVERIFY(svg.isValid());
+    QCOMPARE(svg.viewBoxF().width(), svg.viewBoxF().height()); // icons are square
+}
+
+void TestInstall::fileTypeIsAcceptedByTheDesktopTools()
+{
+    const QString xmllint = tool("xmllint", "libxml2-utils");
+    const QString updater = tool("update-mime-database", "shared-mime-info");
+    QVERIFY(!xmllint.isEmpty() && !updater.isEmpty());
+    const Run wellFormed = run(xmllint, {QStringLiteral("--noout"), share(QStringLiteral("mime/packages/zav-quillory-list.xml"))});
+    QVERIFY2(wellFormed.exitCode == 0 && wellFormed.output.isEmpty(), qPrintable(wellFormed.output));
+    // The database builder names every element or attribute it does not
+    // understand; it must have nothing to say about ours.
+    const Run build = run(updater, {QStringLiteral("-V"), share(QStringLiteral("mime"))});
+    QVERIFY2(build.exitCode == 0, qPrintable(build.output));
+    QVERIFY2(!build.output.contains(QLatin1String("rror")) && !build.output.contains(QLatin1String("arning")),
+             qPrintable(build.output));
+    QVERIFY(zav::testing::contents(share(QStringLiteral("mime/mime.cache"))).contains(kListType.toUtf8()));
+}
+
+void TestInstall::filesGetTheirTypeByNameAndContents_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("type");
+    // GLib's lookup (GNOME's and most file managers') weighs name and
+    // contents together; Qt's takes a .spl file by its name alone, and its
+    // lookup is checked only where that is enough.
+    QTest::addColumn<bool>("byName");
+    auto file = [](const char *path) { return zav::testing::contents(QString::fromUtf8(path)); };
+    QTest::newRow("example list") << "animals.spl" << file(ZAV_SOURCE_DIR "/examples/animals.spl") << kListType << true;
+    QTest::newRow("list with CR LF") << "crlf.spl" << file(ZAV_FIXTURES "/crlf.spl") << kListType << true;
+    QTest::newRow("list with byte-order mark and CR")
+        << "bom-cr.spl" << file(ZAV_FIXTURES "/bom-cr.spl") << kListType << true;
+    // Debian's own .spl type (an old animation format) keeps its files.
+    QTest::newRow("other program's .spl")
+        << "movie.spl" << QByteArray("FWS\x06\x40\x01\x00\x00\x78\x00\x05\x5f\x00\x00\x0f\xa0\x00\x00\x18\x01\x00", 22)
+        << "application/vnd.adobe.flash.movie" << false;
+    // A list under another name is still a list by its first lines.
+    QTest::newRow("list without its extension")
+        << "animals" << file(ZAV_SOURCE_DIR "/examples/animals.spl") << kListType << false;
+}
+
+void TestInstall::filesGetTheirTypeByNameAndContents()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, type);
+    QFETCH(bool, byName);
+    QVERIFY(!bytes.startsWith("<unreadable>"));
+    const QString path = QDir(mFiles.path()).filePath(name);
+    zav::testing::writeBytes(path, bytes);
+
+    const QString gio = tool("gio", "libglib2.0-bin");
+    QVERIFY(!gio.isEmpty());
+    const Run info = run(gio, {QStringLiteral("info"), QStringLiteral("-a"), QStringLiteral("standard::content-type"), path},
+                         mDesktopEnv);
+    QVERIFY2(info.exitCode == 0, qPrintable(info.output));
+    QVERIFY2(info.output.contains(QLatin1String("standard::content-type: ") + type + QLatin1Char('\n')),
+             qPrintable(info.output));
+
+    if (byName)
+        QCOMPARE(QMimeDatabase().mimeTypeForFile(path).name(), type);
+}
+
+void TestInstall::listsOpenInQuillory()
+{
+    const QString gio = tool("gio", "libglib2.0-bin");
+    QVERIFY(!gio.isEmpty());
+    const Run apps = run(gio, {QStringLiteral("mime"), kListType}, mDesktopEnv);
+    QVERIFY2(apps.exitCode == 0, qPrintable(apps.output));
+    QVERIFY2(apps.output.contains(QLatin1String(": quillory.desktop\n")), qPrintable(apps.output)); // the default
+    QVERIFY2(!apps.output.contains(QLatin1String("tessik.desktop")), qPrintable(apps.output));
+}
+
+QTEST_GUILESS_MAIN(TestInstall)
+#include "test_install.moc"
