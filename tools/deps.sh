@@ -11,9 +11,15 @@ packages=(
     libbenchmark-dev
     fonts-dejavu-core
     desktop-file-utils libxml2-utils libglib2.0-bin
+    pulseaudio-utils
     poppler-utils
     "$@"
 )
+
+# A private sound server for the real-sound test; not beside PipeWire's
+# PulseAudio service, whose place it would take in the desktop's sound
+# (that test then skips).
+dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q 'install ok installed' || packages+=(pulseaudio)
 
 missing=()
 for p in "${packages[@]}"; do
