@@ -169,6 +169,7 @@ void wMain::createCreateListPage(QWidget *page)
     label(stWordPron, "stWordPron", QStringLiteral("Word Pronunciation"), QRect(32, 207, 237, 20));
     efWordDef = makeTextField(r, false);
     efWordDef->setObjectName(QStringLiteral("efWordDef"));
+    breakLongRunsAnywhere(efWordDef);
     place(efWordDef, QRect(32, 284, 582, 90));
     label(stWordDef, "stWordDef", QStringLiteral("Word Definition (optional)\n"),
           QRect(32, 261, 249, 20));

@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextOption>
 
 #include <limits>
 
@@ -50,6 +52,39 @@ inline QTextEdit *makeTextField(QWidget *parent, bool readOnly)
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setLineWrapMode(QTextEdit::WidgetWidth);
     return t;
+}
+
+// Whether text holds a run of more than kLongRun characters with no blank.
+inline bool hasLongRun(QStringView text)
+{
+    constexpr qsizetype kLongRun = 4000;
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongRun)
+            return true;
+    }
+    return false;
+}
+
+// Breaking lines at blanks takes a text field time in the square of the
+// length of a run with no blank: a definition of a million letters held the
+// window for a minute. While the field's text holds such a run it breaks
+// lines anywhere, which takes time in proportion, and at blanks otherwise.
+// The choice is made as the text changes, before the field lays it out.
+inline void breakLongRunsAnywhere(QTextEdit *field)
+{
+    QTextDocument *doc = field->document();
+    QObject::connect(doc, &QTextDocument::contentsChange, field, [doc] {
+        const auto wanted = hasLongRun(doc->toPlainText())
+                                ? QTextOption::WrapAnywhere
+                                : QTextOption::WrapAtWordBoundaryOrAnywhere;
+        QTextOption option = doc->defaultTextOption();
+        if (option.wrapMode() != wanted) {
+            option.setWrapMode(wanted);
+            doc->setDefaultTextOption(option);
+        }
+    });
 }
 
 inline QLineEdit *makeLineField(QWidget *parent)

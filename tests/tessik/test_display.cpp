@@ -51,6 +51,8 @@ private slots:
     void longViewLinesAreShownWholeInShortParagraphs();
     void returningToCreateListKeepsWhatWasTyped();
     void appearance();
+    void definitionFieldBreaksALongRunAnywhere_data();
+    void definitionFieldBreaksALongRunAnywhere();
     void useOnlySentenceReadsOnOneLine_data();
     void useOnlySentenceReadsOnOneLine();
     void counterWindow();
@@ -337,6 +339,36 @@ void TestDisplay::longViewLinesAreShownWholeInShortParagraphs()
         const QRegularExpression blanks(QStringLiteral("\\s+"));
         QCOMPARE(shown.split(blanks, Qt::SkipEmptyParts), view.split(blanks, Qt::SkipEmptyParts));
     }
+}
+
+void TestDisplay::definitionFieldBreaksALongRunAnywhere_data()
+{
+    QTest::addColumn<QString>("definition");
+    QTest::addColumn<bool>("anywhere");
+    QString words;
+    while (words.size() < 100000)
+        words += QStringLiteral("lengthy words ");
+    QTest::newRow("run without a blank") << QString(100000, QLatin1Char('x')) << true;
+    QTest::newRow("long text of words") << words << false;
+    QTest::newRow("short definition") << QStringLiteral("A small pet.") << false;
+}
+
+void TestDisplay::definitionFieldBreaksALongRunAnywhere()
+{
+    QFETCH(QString, definition);
+    QFETCH(bool, anywhere);
+    s.start({"cat|cat|" + definition, "dog|dog|A pet."});
+    const auto mode = [this] { return s.w->efWordDef->document()->defaultTextOption().wrapMode(); };
+
+    // Breaking at blanks costs time in the square of a run without one: the
+    // field breaks anywhere while it shows such a run, and only then.
+    QTest::mouseClick(s.w->pbPrev, Qt::LeftButton);
+    QTest::mouseClick(s.w->pbPrev, Qt::LeftButton);
+    QCOMPARE(s.w->efWordDef->toPlainText(), definition);
+    QCOMPARE(mode() == QTextOption::WrapAnywhere, anywhere);
+    QTest::mouseClick(s.w->pbNext, Qt::LeftButton);
+    QCOMPARE(s.w->efWordDef->toPlainText(), QStringLiteral("A pet."));
+    QCOMPARE(mode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 void TestDisplay::useOnlySentenceReadsOnOneLine_data()
