@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the list reader's fuzz target with clang and runs it for a while:
 #   tools/fuzz.sh [seconds]      (default 60)
+# Runs of 300 seconds or more give their last quarter to long inputs, so
+# lists at and past the item limit are fuzzed whole.
 # Findings go to build-fuzz/artifacts/; new inputs to build-fuzz/corpus/, so
 # the seeds in fuzz/corpus/ stay as committed.
 set -euo pipefail
@@ -20,6 +22,16 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithD
 cmake --build "$build" --target fuzz_listformat
 
 mkdir -p "$build/corpus" "$build/artifacts"
-exec "$build/fuzz/fuzz_listformat" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=200000 -print_final_stats=1 -dict=fuzz/listformat.dict -artifact_prefix="$build/artifacts/" \
-    "$build/corpus" fuzz/corpus
+fuzz() {
+    "$build/fuzz/fuzz_listformat" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        -dict=fuzz/listformat.dict -artifact_prefix="$build/artifacts/" "$@" "$build/corpus" fuzz/corpus
+}
+# Most of a run reads the seeds at the item limit cut to 16 KiB: whole, each
+# run of them takes a tenth of a second. Runs of 300 seconds or more then
+# give a quarter to whole lists past the limit (1,251 short items take about
+# 180 KB) and room to grow: libFuzzer lets inputs grow only slowly, without
+# that control it makes inputs as long as the seeds at once.
+long=0
+[ "$seconds" -lt 300 ] || long=$((seconds / 4))
+fuzz -max_total_time=$((seconds - long)) -max_len=16384
+[ "$long" -eq 0 ] || fuzz -max_total_time="$long" -max_len=262144 -len_control=0
