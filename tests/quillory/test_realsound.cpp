@@ -21,8 +21,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <numbers>
 #include <vector>
+
+#include <sys/prctl.h>
 
 namespace {
 
@@ -202,6 +205,8 @@ void TestRealSound::initTestCase()
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     mServer.setProcessEnvironment(env);
     mServer.setProcessChannelMode(QProcess::MergedChannels);
+    // Should this test die before its clean-up, the server goes with it.
+    mServer.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     mServer.start(pulseaudio, {QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
                                QStringLiteral("-n"), QStringLiteral("--system=false"),
                                QStringLiteral("--use-pid-file=no"), QStringLiteral("--disallow-exit"),
