@@ -116,7 +116,7 @@ bool AboutWindow::_FileClose_Action()
 
 bool AboutWindow::menuHandler(const QString &item)
 {
-    if (item == QLatin1String("FileClose"))
+    if (item == items::FileClose.view())
         return _FileClose_Action();
     return false;
 }

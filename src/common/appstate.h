@@ -3,11 +3,32 @@
 
 #include "layoutfont.h"
 
+#include <QLatin1StringView>
 #include <QString>
 
 namespace zav {
 
+// The family of the program's look; the windows laid out in it name it here.
+inline constexpr QLatin1StringView kTheFontFamily{"Geneva"};
+
 struct AppState {
+    // Each program has exactly one state, its mGlobals, built first: the
+    // one the one-instance windows keep their open flags in. A copy or a
+    // fresh state made later (to reset from) never takes its place.
+    AppState()
+    {
+        if (!sCurrent)
+            sCurrent = this;
+    }
+    AppState(const AppState &) = default;
+    AppState &operator=(const AppState &) = default;
+    ~AppState()
+    {
+        if (sCurrent == this)
+            sCurrent = nullptr;
+    }
+    static AppState *current() { return sCurrent; }
+
     bool bSplashIsOpen = false;
     bool bMainIsOpen = false;
     bool bHelpIsOpen = false;
@@ -15,11 +36,14 @@ struct AppState {
     bool bQuit = false; // the close in progress is a quit
     bool bTest = false; // diagnostic windows and test messages
 
-    QString sTheFont = QStringLiteral("Geneva");
+    QString sTheFont = kTheFontFamily;
     int iTheFontSize = 12;
 
     // The program's look: sTheFont at iTheFontSize plus sizeChange.
     QFont mTheFont(int sizeChange = 0) const { return layoutFont(sTheFont, iTheFontSize + sizeChange); }
+
+private:
+    static inline AppState *sCurrent = nullptr;
 };
 
 } // namespace zav

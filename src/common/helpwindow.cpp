@@ -169,9 +169,9 @@ bool HelpWindow::_FileClose_Action()
 
 bool HelpWindow::menuHandler(const QString &item)
 {
-    if (item == QLatin1String("FilePrint"))
+    if (item == items::FilePrint.view())
         return _FilePrint_Action();
-    if (item == QLatin1String("FileClose"))
+    if (item == items::FileClose.view())
         return _FileClose_Action();
     return false;
 }

@@ -62,6 +62,9 @@ public:
     // web address.
     void mAppearanceUpdate();
 
+    // Transitional: the string form, which the program's windows still
+    // override; the typed handler hands items on to it.
+    using MenuClient::menuHandler;
     bool menuHandler(const QString &item) override;
 
 protected:

@@ -34,6 +34,34 @@ MenuBarBase::~MenuBarBase()
     qDeleteAll(mMenus);
 }
 
+QAction *MenuBarBase::knownItem(MenuItemId id) const
+{
+    QAction *a = mItems.value(id.text());
+    if (!a) {
+        qWarning("No menu holds an item named %s", id.name);
+        Q_ASSERT_X(a, "MenuBarBase", "an item name no menu holds");
+    }
+    return a;
+}
+
+MenuItemId MenuBarBase::internedId(const QString &name)
+{
+    const auto found = mIds.constFind(name);
+    if (found != mIds.cend())
+        return *found;
+    mInternedNames.push_back(name.toLatin1());
+    const MenuItemId id{mInternedNames.back().constData()};
+    mIds.insert(name, id);
+    return id;
+}
+
+QAction *MenuBarBase::item(MenuItemId id) const { return knownItem(id); }
+void MenuBarBase::setItemEnabled(MenuItemId id, bool on)
+{
+    if (QAction *a = knownItem(id))
+        a->setEnabled(on);
+}
+
 QAction *MenuBarBase::item(const QString &name) const { return mItems.value(name); }
 void MenuBarBase::setItemEnabled(const QString &name, bool on)
 {
@@ -57,6 +85,15 @@ QMenu *MenuBarBase::addMenu(const QString &name, const QString &caption)
 QAction *MenuBarBase::addItem(const QString &menuName, const QString &name, const QString &caption,
                               const QString &shortcut, Kind kind)
 {
+    return addItem(menuName, internedId(name), caption, shortcut, kind);
+}
+
+QAction *MenuBarBase::addItem(const QString &menuName, MenuItemId id, const QString &caption,
+                              const QString &shortcut, Kind kind)
+{
+    const QString name = id.text();
+    Q_ASSERT_X(!mItems.contains(name), "MenuBarBase::addItem", "an item name used twice");
+    mIds.insert(name, id);
     QMenu *m = mMenus.value(menuName);
     Q_ASSERT(m);
     QAction *a = m->addAction(caption);
@@ -71,7 +108,7 @@ QAction *MenuBarBase::addItem(const QString &menuName, const QString &name, cons
         a->setMenuRole(QAction::AboutRole);
     else
         a->setMenuRole(QAction::NoRole);
-    connect(a, &QAction::triggered, this, [this, name] { dispatch(name); });
+    connect(a, &QAction::triggered, this, [this, id] { dispatch(id); });
     mItems.insert(name, a);
     mItemOrder[menuName].append(name);
     mKinds.insert(a, kind);
@@ -117,13 +154,27 @@ void MenuBarBase::updateEnabling()
 
 void MenuBarBase::dispatch(const QString &name)
 {
+    const MenuItemId id = internedId(name);
+    if (mItems.contains(name))
+        dispatch(id);
+    else
+        dispatchTo(id, nullptr);
+}
+
+void MenuBarBase::dispatch(MenuItemId id)
+{
+    dispatchTo(id, knownItem(id));
+}
+
+void MenuBarBase::dispatchTo(MenuItemId id, QAction *action)
+{
     QPointer<QWidget> front = frontWindow();
     bool handled = false;
     if (MenuClient *c = asClient(front))
-        handled = c->menuHandler(name);
+        handled = c->menuHandler(id);
     if (!handled && appHandler)
-        handled = appHandler(name);
-    if (!handled && mKinds.value(mItems.value(name)) == Kind::Quit && platformQuit)
+        handled = appHandler(id);
+    if (!handled && action && mKinds.value(action) == Kind::Quit && platformQuit)
         platformQuit();
     updateEnabling();
 }
