@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace tessik;
+
 namespace {
 
 constexpr int kViewWords = 2;

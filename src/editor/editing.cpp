@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QTextEdit>
 
+namespace tessik {
+
 using namespace zav::listfile;
 
 namespace {
@@ -157,3 +159,5 @@ void EditorGlobals::deleteWord()
     if (iTotalWords < iAskWords)
         iAskWords = iTotalWords;
 }
+
+} // namespace tessik

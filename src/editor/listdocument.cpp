@@ -9,6 +9,8 @@
 
 #include <QFileInfo>
 
+namespace tessik {
+
 using namespace zav::listfile;
 namespace platform = zav::platform;
 
@@ -108,3 +110,5 @@ void EditorGlobals::readFile()
     bClean = true;
     correctOrder();
 }
+
+} // namespace tessik

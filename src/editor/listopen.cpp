@@ -10,6 +10,8 @@
 
 #include "platform/platform.h"
 
+namespace tessik {
+
 namespace {
 void resetForNewList(EditorGlobals &g)
 {
@@ -76,3 +78,5 @@ void EditorGlobals::mQuitRoutine()
     splash->raise();
     splash->activateWindow();
 }
+
+} // namespace tessik

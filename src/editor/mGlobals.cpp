@@ -1,3 +1,7 @@
 #include "mGlobals.h"
 
+namespace tessik {
+
 EditorGlobals mGlobals;
+
+} // namespace tessik

@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QObject>
 
+namespace tessik {
+
 class EditorGlobals : public QObject, public zav::listfile::ListGlobals, public zav::AppState {
     Q_OBJECT
 public:
@@ -60,3 +62,5 @@ private:
 };
 
 extern EditorGlobals mGlobals;
+
+} // namespace tessik

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace tabprint {
+namespace tessik::tabprint {
 
 // "Unnamed Word List" for a list without a file, else its name; then four
 // line ends.
@@ -31,4 +31,4 @@ struct Settings {
 
 QString settingsText(const Settings &s);
 
-} // namespace tabprint
+} // namespace tessik::tabprint

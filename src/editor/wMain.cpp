@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+namespace tessik {
+
 namespace {
 
 constexpr int kContentWidth = 644;
@@ -201,3 +203,4 @@ void wMain::createCreateListPage(QWidget *page)
     place(stMessage1, QRect(115, 174, 418, 28));
 }
 
+} // namespace tessik

@@ -21,11 +21,14 @@ class QRadioButton;
 class QTabWidget;
 class QTextEdit;
 class QTimer;
-class UpDownArrows;
 
 namespace zav {
 class Canvas;
 }
+
+namespace tessik {
+
+class UpDownArrows;
 
 class wMain : public QMainWindow, public zav::MenuClient, public zav::OneInstance<wMain> {
     Q_OBJECT
@@ -211,3 +214,5 @@ private:
     // The item fields as last filled from the list (mItemShown).
     QString mShownWord, mShownPron, mShownDef;
 };
+
+} // namespace tessik

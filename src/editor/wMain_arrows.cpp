@@ -2,6 +2,8 @@
 
 #include <QToolButton>
 
+namespace tessik {
+
 UpDownArrows::UpDownArrows(QWidget *parent)
     : QWidget(parent), mUp(new QToolButton(this)), mDown(new QToolButton(this))
 {
@@ -24,3 +26,5 @@ void UpDownArrows::resizeEvent(QResizeEvent *)
     mUp->setGeometry(0, 0, width(), half);
     mDown->setGeometry(0, half, width(), height() - half);
 }
+
+} // namespace tessik

@@ -5,6 +5,8 @@
 
 class QToolButton;
 
+namespace tessik {
+
 class UpDownArrows : public QWidget {
     Q_OBJECT
 public:
@@ -24,3 +26,5 @@ private:
     QToolButton *mUp;
     QToolButton *mDown;
 };
+
+} // namespace tessik

@@ -14,7 +14,7 @@
 
 #include <limits>
 
-namespace wmainbuild {
+namespace tessik::wmainbuild {
 
 inline QFont designFont(int size = 12)
 {
@@ -105,4 +105,4 @@ inline void paintWhite(QWidget *w)
     w->setAutoFillBackground(true);
 }
 
-} // namespace wmainbuild
+} // namespace tessik::wmainbuild

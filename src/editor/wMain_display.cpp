@@ -16,6 +16,8 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+namespace tessik {
+
 using zav::listfile::isNullData;
 
 void wMain::mAppearanceUpdate()
@@ -104,3 +106,5 @@ void wMain::mListNameDisplay()
     else
         stListName->setText(QStringLiteral("Current list: ") + mGlobals.sListName);
 }
+
+} // namespace tessik

@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+namespace tessik {
+
 using namespace zav::listfile;
 namespace platform = zav::platform;
 
@@ -211,3 +213,5 @@ void wMain::bbHear1_Action()
     if (mGlobals.bSpeechOn)
         platform::speech().speak(efWord->text());
 }
+
+} // namespace tessik

@@ -14,6 +14,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+namespace tessik {
+
 void wMain::connectControls()
 {
     connect(TabPanel1, &QTabWidget::currentChanged, this, [this] { TabPanel1_Change(); });
@@ -71,3 +73,5 @@ bool wMain::eventFilter(QObject *watched, QEvent *event)
     }
     return QMainWindow::eventFilter(watched, event);
 }
+
+} // namespace tessik

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace tessik {
+
 void wMain::Event_Open()
 {
     // A freshly opened editor has no unsaved changes, whatever the controls'
@@ -130,3 +132,5 @@ bool wMain::_FileQuit_Action()
         mGlobals.mQuitRoutine();
     return true;
 }
+
+} // namespace tessik

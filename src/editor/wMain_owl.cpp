@@ -7,6 +7,8 @@
 #include "common/pictures.h"
 #include "common/widgets.h"
 
+namespace tessik {
+
 namespace {
 
 void showOwl(zav::Canvas *owl, const char *name, bool onlyIfChanged)
@@ -40,3 +42,5 @@ void wMain::tmrOwlAnim_Action()
     if (n > 999999)
         iOwlAnim = 60;
 }
+
+} // namespace tessik

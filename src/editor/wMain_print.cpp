@@ -19,6 +19,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+namespace tessik {
+
 namespace tabprint {
 
 namespace {
@@ -148,3 +150,5 @@ void wMain::mPrintTab3()
 {
     zav::printBlocks(*efViewList->document(), this);
 }
+
+} // namespace tessik

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
+namespace tessik {
+
 namespace platform = zav::platform;
 
 namespace {
@@ -144,3 +146,5 @@ void wMain::mShowSayShow(bool speechOn, bool definitionsOn)
         b->setChecked(false);
     grpSayShow->setExclusive(true);
 }
+
+} // namespace tessik

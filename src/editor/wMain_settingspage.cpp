@@ -11,6 +11,8 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+namespace tessik {
+
 using namespace wmainbuild;
 
 void wMain::createSettingsPage(QWidget *page)
@@ -130,3 +132,5 @@ void wMain::mFlowUseOnlySentence()
     }
     placeControls();
 }
+
+} // namespace tessik

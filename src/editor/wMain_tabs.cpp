@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+namespace tessik {
+
 using namespace zav::listfile;
 
 namespace {
@@ -170,3 +172,5 @@ QString wMain::mViewListText() const
     }
     return text;
 }
+
+} // namespace tessik

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace tessik {
+
 namespace {
 const QSize kSize(447, 88);
 }
@@ -156,3 +158,5 @@ bool wSave::menuHandler(const QString &item)
     // A File command that still gets here (a shortcut) waits for the answer too.
     return item.startsWith(QLatin1String("File"));
 }
+
+} // namespace tessik

@@ -14,6 +14,8 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
+namespace tessik {
+
 class wSave : public QDialog, public zav::MenuClient, public zav::OneInstance<wSave> {
     Q_OBJECT
 public:
@@ -46,3 +48,5 @@ private:
     void mCloseAnswered();
     bool mAnswered = false;
 };
+
+} // namespace tessik

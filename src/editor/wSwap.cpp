@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+namespace tessik {
+
 using namespace zav::listfile;
 
 namespace {
@@ -236,3 +238,5 @@ void wSwap::mAppearanceUpdate()
                        static_cast<QWidget *>(StaticText3)})
         w->setFont(font);
 }
+
+} // namespace tessik

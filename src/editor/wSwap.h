@@ -15,6 +15,8 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
+namespace tessik {
+
 class wSwap : public QWidget, public zav::OneInstance<wSwap> {
     Q_OBJECT
 public:
@@ -66,3 +68,5 @@ private:
 
     QStringList mFilledWords; // the word of each row, as the menus were filled
 };
+
+} // namespace tessik

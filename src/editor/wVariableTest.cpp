@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QTimer>
 
+namespace tessik {
+
 wVariableTest::wVariableTest()
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -66,3 +68,5 @@ void wVariableTest::closeEvent(QCloseEvent *e)
     if (e->isAccepted())
         markClosed();
 }
+
+} // namespace tessik

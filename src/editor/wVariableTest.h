@@ -8,6 +8,8 @@
 class QLabel;
 class QTimer;
 
+namespace tessik {
+
 class wVariableTest : public QWidget, public zav::OneInstance<wVariableTest> {
     Q_OBJECT
 public:
@@ -28,3 +30,5 @@ public:
 protected:
     void closeEvent(QCloseEvent *e) override;
 };
+
+} // namespace tessik

@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <QKeyEvent>
 
+namespace tessik {
+
 App::App()
 {
     MenuBar1 *bar = MenuBar1::instance();
@@ -130,3 +132,5 @@ bool App::mHandleEditItem(const QString &item)
     }
     return false;
 }
+
+} // namespace tessik

@@ -8,6 +8,8 @@
 
 namespace zav { class MenuBarBase; }
 
+namespace tessik {
+
 class App : public QObject {
     Q_OBJECT
 public:
@@ -35,3 +37,5 @@ protected:
 private:
     bool mHandleEditItem(const QString &item);
 };
+
+} // namespace tessik

@@ -1,5 +1,7 @@
 #include "MenuBar1.h"
 
+namespace tessik {
+
 MenuBar1 *MenuBar1::_implicitInstance = nullptr;
 
 MenuBar1 *MenuBar1::instance()
@@ -50,3 +52,5 @@ void MenuBar1::Untitled2()
     addItem(m, QStringLiteral("HelpAboutTessik"), QStringLiteral("About Tessik"), QString(), Kind::AppMenu);
     addItem(m, QStringLiteral("HelpHelpwithTessik"), QStringLiteral("Tessik Help"), QStringLiteral("Cmd+?"));
 }
+
+} // namespace tessik

@@ -3,6 +3,8 @@
 
 #include "common/menubar.h"
 
+namespace tessik {
+
 class MenuBar1 : public zav::MenuBarBase {
     Q_OBJECT
 public:
@@ -15,3 +17,5 @@ private:
     void Untitled2();
     static MenuBar1 *_implicitInstance;
 };
+
+} // namespace tessik

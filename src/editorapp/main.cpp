@@ -22,11 +22,11 @@ int main(int argc, char *argv[])
     zav::platform::installDesktopServices();
     zav::listfile::FileTypes1::_Initialize();
 
-    App app;
+    tessik::App app;
     // Inside the event loop, so that the system check's quit ends it.
     QTimer::singleShot(0, &app, [&app] {
         if (app.Event_Open())
-            wSplash::instance();
+            tessik::wSplash::instance();
     });
     return application.exec();
 }

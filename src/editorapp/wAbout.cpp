@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+namespace tessik {
+
 namespace {
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
@@ -64,3 +66,5 @@ bool wAbout::_FileQuit_Action()
     mGlobals.mQuitRoutine();
     return true;
 }
+
+} // namespace tessik

@@ -6,6 +6,8 @@
 #include "common/aboutwindow.h"
 #include "common/oneinstance.h"
 
+namespace tessik {
+
 class wAbout : public zav::AboutWindow, public zav::OneInstance<wAbout> {
     Q_OBJECT
 public:
@@ -21,3 +23,5 @@ public:
 protected:
     void mWindowClosed() override { markClosed(); }
 };
+
+} // namespace tessik

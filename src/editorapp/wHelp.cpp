@@ -3,6 +3,8 @@
 #include "MenuBar1.h"
 #include "editor/mGlobals.h"
 
+namespace tessik {
+
 namespace {
 zav::HelpLayout helpLayout()
 {
@@ -44,3 +46,5 @@ bool wHelp::_FileQuit_Action()
     mGlobals.mQuitRoutine();
     return true;
 }
+
+} // namespace tessik

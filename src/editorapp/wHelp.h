@@ -5,6 +5,8 @@
 #include "common/helpwindow.h"
 #include "common/oneinstance.h"
 
+namespace tessik {
+
 class wHelp : public zav::HelpWindow, public zav::OneInstance<wHelp> {
     Q_OBJECT
 public:
@@ -17,3 +19,5 @@ public:
 protected:
     void mWindowClosed() override { markClosed(); }
 };
+
+} // namespace tessik

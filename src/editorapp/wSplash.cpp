@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+namespace tessik {
+
 namespace {
 const QSize kSize(610, 245);
 const QString kRightsNotice =
@@ -200,3 +202,5 @@ void wSplash::mAppearanceUpdate()
     PushButton1->setFixedHeight(20);
     PushButton2->setFixedHeight(20);
 }
+
+} // namespace tessik

@@ -11,6 +11,8 @@
 class QLabel;
 class QPushButton;
 
+namespace tessik {
+
 class wSplash : public QMainWindow, public zav::MenuClient, public zav::OneInstance<wSplash> {
     Q_OBJECT
 public:
@@ -44,3 +46,5 @@ private:
     void Layout();
     void CreateControls();
 };
+
+} // namespace tessik

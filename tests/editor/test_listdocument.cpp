@@ -18,6 +18,7 @@
 
 #include <sys/stat.h>
 
+using namespace tessik;
 using namespace zav::listfile;
 using namespace zav::testing;
 

@@ -18,6 +18,8 @@
 
 namespace editortest {
 
+using namespace tessik;
+
 // Ends any editor window without running its close decision.
 inline void dropEditor()
 {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+using namespace tessik;
 using namespace tessiktest;
 
 class TestApp : public QObject {

@@ -22,6 +22,8 @@
 
 namespace tessiktest {
 
+using namespace tessik;
+
 class Program {
 public:
     Program()

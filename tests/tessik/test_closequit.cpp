@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <QWindow>
 
+using namespace tessik;
 using namespace tessiktest;
 using zav::testing::contents;
 

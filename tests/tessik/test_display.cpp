@@ -20,6 +20,7 @@
 #include <QTextBlock>
 #include <QTimer>
 
+using namespace tessik;
 using namespace editortest;
 
 class TestDisplay : public QObject {

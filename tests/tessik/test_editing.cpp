@@ -5,6 +5,7 @@
 #include "common/pictures.h"
 #include "common/widgets.h"
 
+using namespace tessik;
 using namespace editortest;
 using zav::listfile::kEmptyOrder;
 using zav::listfile::kNullData;

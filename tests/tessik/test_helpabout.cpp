@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QWindow>
 
+using namespace tessik;
 using namespace tessiktest;
 
 namespace {

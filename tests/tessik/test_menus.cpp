@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+using namespace tessik;
 using namespace tessiktest;
 
 class TestMenus : public QObject {

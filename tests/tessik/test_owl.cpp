@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+using namespace tessik;
 using namespace editortest;
 
 namespace {

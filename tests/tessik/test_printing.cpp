@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace tessik;
 using namespace editortest;
 using zav::testing::pdfLines;
 using zav::testing::pdfPageCount;

@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+using namespace tessik;
 using namespace tessiktest;
 
 namespace {

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+using namespace tessik;
 using namespace editortest;
 
 class TestSettings : public QObject {

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
+using namespace tessik;
 using namespace tessiktest;
 using zav::listfile::kNullData;
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QtTest>
 
+using namespace tessik;
 using namespace editortest;
 
 namespace {
