@@ -19,4 +19,11 @@ inline constexpr qint32 kMinimumSystemVersion = 0x1040;
 std::optional<QString> systemCheckMessage(bool queryOk, qint32 version,
                                           const QString &homePage = kHomePage);
 
+// The check each program makes as it starts: asks the platform for the
+// version; when it is too old, shows the message and quits. True when the
+// program may run.
+bool checkSystemRequirements();
+// The same with the platform's answer given.
+bool checkSystemVersion(bool queryOk, qint32 version);
+
 } // namespace zav

@@ -1,7 +1,7 @@
 #include "listio.h"
 
 #include "filetypes.h"
-#include "platform/filecodes.h"
+#include "filecodes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -66,7 +66,7 @@ bool saveListFile(const QString &path, const QByteArray &bytes, QString *error)
         return false;
     }
     const FileType &type = FileTypes1::zavq();
-    platform::setTypeAndCreator(path, type.macType, type.macCreator);
+    setTypeAndCreator(path, type.macType, type.macCreator);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "disklimit.h"
 
 #include "listfile/listio.h"
-#include "platform/filecodes.h"
+#include "listfile/filecodes.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -64,8 +64,8 @@ void TestListIo::saveReplacesTheFileAndCarriesTheCodes()
     writeBytes(dir.filePath("probe"), "x");
     if (::setxattr(probe.constData(), "user.zav.probe", "1", 1, 0) != 0)
         QSKIP("this file system holds no user extended attributes");
-    QCOMPARE(zav::platform::fileType(path), QStringLiteral("JSw8"));
-    QCOMPARE(zav::platform::fileCreator(path), QStringLiteral("JSw8"));
+    QCOMPARE(zav::listfile::fileType(path), QStringLiteral("JSw8"));
+    QCOMPARE(zav::listfile::fileCreator(path), QStringLiteral("JSw8"));
 }
 
 void TestListIo::failedSaveLeavesTheOldFile_data()

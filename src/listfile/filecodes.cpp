@@ -4,7 +4,7 @@
 
 #include <sys/xattr.h>
 
-namespace zav::platform {
+namespace zav::listfile {
 
 namespace {
 constexpr const char *kTypeAttr = "user.zav.filetype";
@@ -36,4 +36,4 @@ bool setTypeAndCreator(const QString &path, const QString &type, const QString &
 QString fileType(const QString &path) { return getAttr(path, kTypeAttr); }
 QString fileCreator(const QString &path) { return getAttr(path, kCreatorAttr); }
 
-} // namespace zav::platform
+} // namespace zav::listfile

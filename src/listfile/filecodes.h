@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace zav::platform {
+namespace zav::listfile {
 
 // Sets both codes; silently does nothing where the file system has no
 // extended attributes. Returns whether both were stored.
@@ -13,4 +13,4 @@ bool setTypeAndCreator(const QString &path, const QString &type, const QString &
 QString fileType(const QString &path);
 QString fileCreator(const QString &path);
 
-} // namespace zav::platform
+} // namespace zav::listfile

@@ -1,0 +1,34 @@
+#pragma once
+// The start of both programs: main() is one call.
+//
+//     int main(int argc, char *argv[])
+//     {
+//         return zav::runProgram<App>("Tessik", argc, argv, [](App &app) { ... });
+//     }
+
+#include <QApplication>
+#include <QTimer>
+
+#include <memory>
+
+namespace zav {
+
+// What both programs do before their own objects exist: ends with a one-line
+// message when there is no display, builds the application under name, lets
+// the program end only where it quits on purpose (never because its last
+// window closed), and installs the desktop's services and the list file type.
+std::unique_ptr<QApplication> startApplication(const char *name, int &argc, char *argv[]);
+
+// Starts the application, builds the program's App (gone before the
+// application is) and runs startUp(app) once the event loop runs, so that a
+// quit it asks for (a system too old) ends the loop. Returns the exit status.
+template <class App, class StartUp>
+int runProgram(const char *name, int &argc, char *argv[], StartUp startUp)
+{
+    const std::unique_ptr<QApplication> application = startApplication(name, argc, argv);
+    App app;
+    QTimer::singleShot(0, &app, [&app, &startUp] { startUp(app); });
+    return application->exec();
+}
+
+} // namespace zav
