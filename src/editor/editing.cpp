@@ -3,13 +3,7 @@
 
 #include "mGlobals.h"
 
-#include "wMain.h"
-
 #include "platform/platform.h"
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QTextEdit>
 
 namespace tessik {
 
@@ -17,29 +11,30 @@ using namespace zav::listfile;
 
 namespace {
 
-// Puts a stored item into the fields as the cursor reaches it: a
-// pronunciation equal to the word and a missing definition show as empty.
-void showSlot(wMain *w, const EditorGlobals &g, int slot)
+QString shownText(const QString &stored)
 {
-    const size_t s = size_t(slot);
-    w->efWord->setText(g.isFilled(slot) ? g.sWord[s] : QString());
-    QString pron = g.sWordPron[s];
-    if (isNullData(pron) || pron.compare(w->efWord->text(), Qt::CaseInsensitive) == 0)
-        pron.clear();
-    w->efWordPron->setText(pron);
-    const QString def = g.sWordDef[s];
-    w->efWordDef->setPlainText(isNullData(def) ? QString() : def);
-    w->mItemShown();
-    w->efWord->setFocus();
+    return isNullData(stored) ? QString() : stored;
 }
 
-void clearFields(wMain *w)
+// Puts a stored item into the fields as the cursor reaches it: a
+// pronunciation equal to the word and a missing definition show as empty.
+void showSlot(EditorView *v, const EditorGlobals &g, int slot)
 {
-    w->efWord->clear();
-    w->efWordPron->clear();
-    w->efWordDef->clear();
-    w->mItemShown();
-    w->efWord->setFocus();
+    const size_t s = size_t(slot);
+    EditorItem item;
+    item.word = g.isFilled(slot) ? g.sWord[s] : QString();
+    item.pron = g.sWordPron[s];
+    if (isNullData(item.pron) || item.pron.compare(item.word, Qt::CaseInsensitive) == 0)
+        item.pron.clear();
+    item.def = shownText(g.sWordDef[s]);
+    v->showItem(item);
+    v->focusWord();
+}
+
+void clearFields(EditorView *v)
+{
+    v->clearItem();
+    v->focusWord();
 }
 
 } // namespace
@@ -60,7 +55,7 @@ QString EditorGlobals::orderText() const
 
 void EditorGlobals::nextWord()
 {
-    wMain *w = bMainIsOpen ? wMain::existing() : nullptr;
+    EditorView *w = bMainIsOpen ? mView : nullptr;
     const int next = iWordNumber + 1;
     // The cursor goes no further than the blank item after the last item,
     // however long the list a file brought.
@@ -77,19 +72,19 @@ void EditorGlobals::nextWord()
         }
     }
     if (w)
-        w->stOrder->setText(orderText());
+        w->showOrder(orderText());
 }
 
 void EditorGlobals::previousWord()
 {
-    wMain *w = bMainIsOpen ? wMain::existing() : nullptr;
+    EditorView *w = bMainIsOpen ? mView : nullptr;
     if (w && iWordNumber > 0 && iWordNumber < kSlots) {
         --iCurrentWord;
         --iWordNumber;
         showSlot(w, *this, iWordNumber);
     }
     if (w)
-        w->stOrder->setText(orderText());
+        w->showOrder(orderText());
 }
 
 void EditorGlobals::mAddWord()
@@ -98,14 +93,14 @@ void EditorGlobals::mAddWord()
         zav::platform::dialogs().messageBox(QStringLiteral("Maximum word list size achieved."));
         return;
     }
-    wMain *w = wMain::existing();
-    if (!w)
+    if (!mView)
         return;
+    const EditorItem typed = mView->readItem();
     const size_t s = size_t(iWordNumber);
     iWordOrder[s] = iCurrentWord;
-    sWord[s] = w->efWord->text().trimmed();
-    sWordPron[s] = w->efWordPron->text().trimmed();
-    sWordDef[s] = w->efWordDef->toPlainText().trimmed();
+    sWord[s] = typed.word.trimmed();
+    sWordPron[s] = typed.pron.trimmed();
+    sWordDef[s] = typed.def.trimmed();
     if (iTotalWords < iCurrentWord)
         ++iTotalWords;
     if (bUseAll)
@@ -117,7 +112,7 @@ void EditorGlobals::mAddWord()
 
 void EditorGlobals::deleteWord()
 {
-    wMain *w = wMain::existing();
+    EditorView *w = mView;
     if (iWordNumber >= iTotalWords || iWordNumber < 0 || iTotalWords > kSlots) {
         if (w)
             clearFields(w);
@@ -151,10 +146,9 @@ void EditorGlobals::deleteWord()
     if (iWordNumber >= 1) {
         previousWord();
     } else if (w) {
-        w->efWord->setText(sWord[0]);
-        w->efWordPron->setText(sWordPron[0]);
-        w->efWordDef->setPlainText(isNullData(sWordDef[0]) ? QString() : sWordDef[0]);
-        w->mItemShown();
+        // The former second item as stored: its pronunciation shows even
+        // where it equals the word; the focus stays where it was.
+        w->showItem({sWord[0], sWordPron[0], shownText(sWordDef[0])});
     }
     if (iTotalWords < iAskWords)
         iAskWords = iTotalWords;

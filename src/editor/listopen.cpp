@@ -3,10 +3,10 @@
 
 #include "mGlobals.h"
 
+#include "editorhooks.h"
 #include "wMain.h"
 #include "wSave.h"
 #include "wSwap.h"
-#include "editorapp/wSplash.h"
 
 #include "platform/platform.h"
 
@@ -32,8 +32,8 @@ void showEditorInsteadOfStart()
     wMain *editor = wMain::instance();
     editor->raise();
     editor->activateWindow();
-    if (wSplash *splash = wSplash::existing())
-        splash->mCloseForEditor();
+    if (editorHooks().closeStartWindow)
+        editorHooks().closeStartWindow();
 }
 } // namespace
 
@@ -46,8 +46,8 @@ void EditorGlobals::openWordList()
     if (zav::listfile::isNullData(sListName))
         return;
     showEditorInsteadOfStart();
-    if (bMainIsOpen)
-        wMain::instance()->mUpdateMainDisplay();
+    if (bMainIsOpen && mView)
+        mView->showListState();
 }
 
 void EditorGlobals::newWordList()
@@ -60,8 +60,8 @@ bool EditorGlobals::hasUnsavedChanges() const
 {
     if (!bClean)
         return true;
-    const wMain *editor = bMainIsOpen ? wMain::existing() : nullptr;
-    return editor && editor->mItemBeingTyped();
+    const EditorView *editor = bMainIsOpen ? mView : nullptr;
+    return editor && editor->itemBeingTyped();
 }
 
 void EditorGlobals::mQuitRoutine()
@@ -74,9 +74,8 @@ void EditorGlobals::mQuitRoutine()
         zav::platform::system().quit();
         return;
     }
-    wSplash *splash = wSplash::instance();
-    splash->raise();
-    splash->activateWindow();
+    if (editorHooks().showStartWindow)
+        editorHooks().showStartWindow();
 }
 
 } // namespace tessik

@@ -2,6 +2,8 @@
 // Tessik's one module of global state: the list in memory, the editor's
 // cursor and settings, the window flags, and the routines that work on them.
 
+#include "editorview.h"
+
 #include "common/appstate.h"
 #include "listfile/wordlist.h"
 
@@ -25,6 +27,12 @@ public:
     // Asks for a list file and reads it into the (emptied) list. A file that
     // is refused or cannot be read leaves the list unnamed, without a file.
     void readFile();
+
+    // The open editor window, through which the routines below show the list
+    // and read the item being typed; null while no editor is open. The window
+    // registers itself when it opens and leaves when it closes or goes.
+    EditorView *view() const { return mView; }
+    void setView(EditorView *view) { mView = view; }
 
     // Item editing on the editor's page (editing.cpp).
     void mAddWord();
@@ -59,6 +67,8 @@ signals:
 
 private:
     bool saveTo(const QString &chosenPath, const QByteArray &text);
+
+    EditorView *mView = nullptr;
 };
 
 extern EditorGlobals mGlobals;

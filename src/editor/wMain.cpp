@@ -3,13 +3,13 @@
 
 #include "wMain.h"
 
+#include "editorhooks.h"
 #include "mGlobals.h"
 #include "wMain_arrows.h"
 #include "wMain_build.h"
 
 #include "common/pictures.h"
 #include "common/widgets.h"
-#include "editorapp/MenuBar1.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -37,7 +37,12 @@ wMain::wMain()
     CreateControls();
 }
 
-wMain::~wMain() = default;
+wMain::~wMain()
+{
+    // Gone without a close (a test's clean-up): no routine may reach it.
+    if (mGlobals.view() == this)
+        mGlobals.setView(nullptr);
+}
 
 void wMain::Layout()
 {
@@ -47,7 +52,8 @@ void wMain::Layout()
     mContent = content;
     setCentralWidget(content);
 
-    MenuBar1::instance()->attachTo(this);
+    if (editorHooks().attachMenuBar)
+        editorHooks().attachMenuBar(this);
 
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);

@@ -2,6 +2,8 @@
 // Tessik's editor window: four tabs (create, settings, two views) over the
 // list in memory.
 
+#include "editorview.h"
+
 #include "common/menubar.h"
 #include "common/oneinstance.h"
 
@@ -30,7 +32,10 @@ namespace tessik {
 
 class UpDownArrows;
 
-class wMain : public QMainWindow, public zav::MenuClient, public zav::OneInstance<wMain> {
+class wMain : public QMainWindow,
+              public zav::MenuClient,
+              public zav::OneInstance<wMain>,
+              public EditorView {
     Q_OBJECT
 public:
     wMain();
@@ -134,6 +139,15 @@ public:
     bool mStoreItemBeingTyped();
     // Gives the typing up: the fields show the item as last shown.
     void mDropItemBeingTyped();
+
+    // ---- What mGlobals's routines see of the window (wMain_editing.cpp) ----
+    EditorItem readItem() const override;
+    void showItem(const EditorItem &item) override;
+    void clearItem() override;
+    void focusWord() override;
+    void showOrder(const QString &text) override;
+    void showListState() override;
+    bool itemBeingTyped() const override;
 
     // ---- "List Settings" handlers (wMain_settings.cpp) ----
     void cbRandom_Action();

@@ -98,9 +98,48 @@ bool wMain::mStoreItemBeingTyped()
 
 void wMain::mDropItemBeingTyped()
 {
-    efWord->setText(mShownWord);
-    efWordPron->setText(mShownPron);
-    efWordDef->setPlainText(mShownDef);
+    showItem({mShownWord, mShownPron, mShownDef});
+}
+
+EditorItem wMain::readItem() const
+{
+    return {efWord->text(), efWordPron->text(), efWordDef->toPlainText()};
+}
+
+void wMain::showItem(const EditorItem &item)
+{
+    efWord->setText(item.word);
+    efWordPron->setText(item.pron);
+    efWordDef->setPlainText(item.def);
+    mItemShown();
+}
+
+void wMain::clearItem()
+{
+    efWord->clear();
+    efWordPron->clear();
+    efWordDef->clear();
+    mItemShown();
+}
+
+void wMain::focusWord()
+{
+    efWord->setFocus();
+}
+
+void wMain::showOrder(const QString &text)
+{
+    stOrder->setText(text);
+}
+
+void wMain::showListState()
+{
+    mUpdateMainDisplay();
+}
+
+bool wMain::itemBeingTyped() const
+{
+    return mItemBeingTyped();
 }
 
 void wMain::mLightTo(const char *picture)

@@ -18,6 +18,7 @@ void wMain::Event_Open()
     // A freshly opened editor has no unsaved changes, whatever the controls'
     // set-up did to the flag.
     mGlobals.bMainIsOpen = true;
+    mGlobals.setView(this);
     mGlobals.bClean = true;
     mGlobals.bQuit = false;
     setWindowTitle(QStringLiteral("Tessik v1.8"));
@@ -54,6 +55,7 @@ void wMain::closeEvent(QCloseEvent *e)
     }
     e->accept();
     markClosed();
+    mGlobals.setView(nullptr);
     Event_Close();
 }
 

@@ -121,11 +121,9 @@ void wMain::TabPanel1_Change()
         // Typing not yet stored is kept as it was left; otherwise the item
         // is shown afresh from the list.
         if (!mItemBeingTyped()) {
-            const int slot = qBound(0, mGlobals.iWordNumber, kSlots - 1);
-            efWord->setText(shownText(mGlobals.sWord[size_t(slot)]));
-            efWordPron->setText(shownText(mGlobals.sWordPron[size_t(slot)]));
-            efWordDef->setPlainText(shownText(mGlobals.sWordDef[size_t(slot)]));
-            mItemShown();
+            const size_t slot = size_t(qBound(0, mGlobals.iWordNumber, kSlots - 1));
+            showItem({shownText(mGlobals.sWord[slot]), shownText(mGlobals.sWordPron[slot]),
+                      shownText(mGlobals.sWordDef[slot])});
         }
         mUpdateMainDisplay();
         break;

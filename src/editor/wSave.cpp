@@ -1,8 +1,8 @@
 #include "wSave.h"
 
+#include "editorhooks.h"
 #include "mGlobals.h"
 #include "wMain.h"
-#include "editorapp/wSplash.h"
 
 #include "platform/platform.h"
 
@@ -122,9 +122,8 @@ void wSave::mFinish()
         zav::platform::system().quit();
         return;
     }
-    wSplash *splash = wSplash::instance();
-    splash->raise();
-    splash->activateWindow();
+    if (editorHooks().showStartWindow)
+        editorHooks().showStartWindow();
     mCloseAnswered();
 }
 

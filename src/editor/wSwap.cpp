@@ -10,9 +10,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QTextEdit>
 
 namespace tessik {
 
@@ -191,10 +189,7 @@ void wSwap::pbOK_Action()
         // item stays as it is.
         if (g.iWordNumber == f || g.iWordNumber == t) {
             const size_t s = size_t(g.iWordNumber);
-            editor->efWord->setText(shownText(g.sWord[s]));
-            editor->efWordPron->setText(shownText(g.sWordPron[s]));
-            editor->efWordDef->setPlainText(shownText(g.sWordDef[s]));
-            editor->mItemShown();
+            editor->showItem({shownText(g.sWord[s]), shownText(g.sWordPron[s]), shownText(g.sWordDef[s])});
         }
         editor->mUpdateMainDisplay();
     }

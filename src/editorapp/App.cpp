@@ -3,6 +3,8 @@
 #include "MenuBar1.h"
 #include "wAbout.h"
 #include "wHelp.h"
+#include "wSplash.h"
+#include "editor/editorhooks.h"
 #include "editor/mGlobals.h"
 
 #include "common/showinfront.h"
@@ -32,6 +34,22 @@ App::App()
     bar->platformQuit = [] {
         mGlobals.bQuit = true;
         mGlobals.mQuitRoutine();
+    };
+    mBindEditorHooks();
+}
+
+void App::mBindEditorHooks()
+{
+    EditorHooks &hooks = editorHooks();
+    hooks.attachMenuBar = [](QMainWindow *window) { MenuBar1::instance()->attachTo(window); };
+    hooks.showStartWindow = [] {
+        wSplash *splash = wSplash::instance();
+        splash->raise();
+        splash->activateWindow();
+    };
+    hooks.closeStartWindow = [] {
+        if (wSplash *splash = wSplash::existing())
+            splash->mCloseForEditor();
     };
 }
 

@@ -13,7 +13,8 @@ namespace tessik {
 class App : public QObject {
     Q_OBJECT
 public:
-    // Builds the menu bar and binds the application's menu handlers.
+    // Builds the menu bar, binds the application's menu handlers and the
+    // editor's hooks.
     App();
     ~App() override;
 
@@ -29,6 +30,10 @@ public:
     // The system check, on the version the platform reports: false (after
     // the message and the quit request) on a system that is too old.
     static bool mCheckSystemVersion(bool queryOk, qint32 version);
+
+    // Lets the editor folder reach the menu bar and the start window, which
+    // live here. They capture nothing of App, so they stay bound after it.
+    static void mBindEditorHooks();
 
 protected:
     bool mCheckMacSystemRequirements();

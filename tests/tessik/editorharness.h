@@ -6,6 +6,7 @@
 
 #include "editor/mGlobals.h"
 #include "editor/wMain.h"
+#include "editorapp/App.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -113,6 +114,8 @@ struct Session {
 
     void start(const QStringList &items = {}, bool random = false)
     {
+        // The editor as the program has it: with its menu bar.
+        App::mBindEditorHooks();
         dropEditor();
         platform = std::make_unique<zav::testing::ScriptedPlatform>();
         resetList();
