@@ -19,6 +19,13 @@ public:
     bool bUseAll = true;    // the quiz asks every item
     bool bSwapIsOpen = false; // the swap dialog is open
 
+    // Everything back to the values the program starts with (mGlobals.cpp),
+    // as start-up puts it and a test before each case: an empty, unnamed list
+    // without a file, the cursor on its first item, the quiz settings and
+    // look of a new program, no quit pending, no diagnostics. The window-open
+    // flags and the view stay: the windows keep them.
+    void mReset();
+
     // Saving. Each returns whether the list was written; a failure has been
     // told to the user and leaves the list unsaved and the old file intact.
     bool writeFile();   // into fOutputFile (a list without one is saved as)

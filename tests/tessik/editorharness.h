@@ -32,22 +32,7 @@ inline void dropEditor()
 // An empty, unnamed list with the program's start-up settings.
 inline void resetList()
 {
-    mGlobals.resetSlots();
-    mGlobals.iTotalWords = 0;
-    mGlobals.iAskWords = 0;
-    mGlobals.iCurrentWord = 1;
-    mGlobals.iWordNumber = 0;
-    mGlobals.bRandom = true;
-    mGlobals.bSpeechOn = true;
-    mGlobals.bDefinitionsOn = true;
-    mGlobals.bShowCorrectSpelling = true;
-    mGlobals.bForceCorrect = false;
-    mGlobals.bUseAll = true;
-    mGlobals.sListName = zav::listfile::kNullData;
-    mGlobals.fOutputFile.clear();
-    mGlobals.bClean = true;
-    mGlobals.bQuit = false;
-    mGlobals.bTest = false;
+    mGlobals.mReset();
 }
 
 // Puts items straight into the list: "word" or "word|pron|def" each; a
@@ -111,6 +96,9 @@ inline void enterItem(wMain *w, const QString &word, const QString &pron = QStri
 struct Session {
     std::unique_ptr<zav::testing::ScriptedPlatform> platform;
     wMain *w = nullptr;
+    // A font size other than the program's for the editors opened next
+    // (0: the program's own).
+    int fontSize = 0;
 
     void start(const QStringList &items = {}, bool random = false)
     {
@@ -119,6 +107,8 @@ struct Session {
         dropEditor();
         platform = std::make_unique<zav::testing::ScriptedPlatform>();
         resetList();
+        if (fontSize)
+            mGlobals.iTheFontSize = fontSize;
         mGlobals.bRandom = random;
         fillList(items);
         mGlobals.iCurrentWord = mGlobals.iTotalWords + 1;

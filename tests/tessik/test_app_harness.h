@@ -43,9 +43,7 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         mGlobals.bMainIsOpen = false;
         mGlobals.bSplashIsOpen = false;
-        mGlobals.bQuit = false;
-        mGlobals.bClean = true;
-        mGlobals.fOutputFile.clear();
+        mGlobals.mReset();
         app.reset();
         platform.reset();
     }

@@ -385,10 +385,9 @@ void TestDisplay::useOnlySentenceReadsOnOneLine()
 {
     QFETCH(int, fontSize);
     QFETCH(bool, designedPlaces);
-    const int programSize = mGlobals.iTheFontSize;
-    mGlobals.iTheFontSize = fontSize;
+    s.fontSize = fontSize;
     s.start({"cat", "dog"});
-    mGlobals.iTheFontSize = programSize;
+    s.fontSize = 0;
     wMain *w = s.w;
     w->TabPanel1->setCurrentIndex(1);
     auto at = [w](QWidget *c) {
@@ -482,7 +481,10 @@ void TestDisplay::counterWindow()
     QCOMPARE(d->tmrVarTest->interval(), 250);
 
     placeCursor(s.w, 2);
-    QTRY_COMPARE_WITH_TIMEOUT(d->st1->text(), QStringLiteral("2"), 1000);
+    // A tick of its running timer, without waiting for one.
+    QVERIFY(d->tmrVarTest->isActive());
+    QVERIFY(QMetaObject::invokeMethod(d->tmrVarTest, "timeout"));
+    QCOMPARE(d->st1->text(), QStringLiteral("2"));
     QCOMPARE(d->st2->text(), QStringLiteral("2"));
     QCOMPARE(d->st3->text(), QStringLiteral("1"));
     QCOMPARE(wVariableTest::instance(), d);

@@ -110,9 +110,12 @@ void TestOwl::keepsGoingOnOtherTabs()
 {
     s.start();
     s.w->TabPanel1->setCurrentIndex(2);
+    // The timer runs on, and its tick (the signal a period's end brings,
+    // without waiting for it) still moves the owl.
+    QVERIFY(s.w->tmrOwlAnim->isActive());
     s.w->iOwlAnim = 6;
-    // The real timer: one tick within a little more than its period.
-    QTRY_COMPARE_WITH_TIMEOUT(s.w->iOwlAnim, 7, 2500);
+    QVERIFY(QMetaObject::invokeMethod(s.w->tmrOwlAnim, "timeout"));
+    QCOMPARE(s.w->iOwlAnim, 7);
     QCOMPARE(s.w->cvOwl->backdrop(), owl(4));
 }
 
