@@ -1,0 +1,173 @@
+// The item routines of mGlobals without an editor window: what each tells the
+// window's view to show, what it reads from it, and that none of them acts
+// while no editor is open.
+
+#include "editor/mGlobals.h"
+
+#include "scriptedplatform.h"
+
+#include <QtTest>
+
+using namespace tessik;
+using zav::listfile::kNullData;
+
+namespace {
+
+// Records what the routines tell the window, one line per call.
+class RecordingView : public EditorView {
+public:
+    QStringList calls;
+    EditorItem typed; // what the fields hold when the routines read them
+
+    EditorItem readItem() const override { return typed; }
+    void showItem(const EditorItem &item) override
+    {
+        calls << QStringLiteral("show %1|%2|%3").arg(item.word, item.pron, item.def);
+    }
+    void clearItem() override { calls << QStringLiteral("clear"); }
+    void focusWord() override { calls << QStringLiteral("focus"); }
+    void showOrder(const QString &text) override
+    {
+        calls << QStringLiteral("order %1").arg(text.section(QLatin1Char(' '), 5, 5));
+    }
+    void showListState() override { calls << QStringLiteral("state"); }
+    bool itemBeingTyped() const override { return false; }
+};
+
+// apple (own pronunciation, a definition), bear (pronounced as spelled in
+// other letter case, no definition), cat (pronounced as spelled).
+void fillThree()
+{
+    const QStringList words{"apple", "bear", "cat"};
+    const QStringList prons{"ap ul", "BEAR", "cat"};
+    const QStringList defs{"A fruit.", kNullData, kNullData};
+    for (int k = 0; k < 3; ++k) {
+        mGlobals.sWord[size_t(k)] = words[k];
+        mGlobals.sWordPron[size_t(k)] = prons[k];
+        mGlobals.sWordDef[size_t(k)] = defs[k];
+        mGlobals.iWordOrder[size_t(k)] = k + 1;
+    }
+    mGlobals.iTotalWords = 3;
+    mGlobals.iAskWords = 3;
+}
+
+void placeCursor(int item)
+{
+    mGlobals.iCurrentWord = item;
+    mGlobals.iWordNumber = item - 1;
+}
+
+} // namespace
+
+class TestItemRoutines : public QObject {
+    Q_OBJECT
+    std::unique_ptr<zav::testing::ScriptedPlatform> platform;
+    RecordingView view;
+
+private slots:
+    void init()
+    {
+        platform = std::make_unique<zav::testing::ScriptedPlatform>();
+        mGlobals.mReset();
+        fillThree();
+        view.calls.clear();
+        view.typed = {};
+        mGlobals.setView(&view);
+        mGlobals.bMainIsOpen = true;
+    }
+    void cleanup()
+    {
+        mGlobals.setView(nullptr);
+        mGlobals.bMainIsOpen = false;
+        platform.reset();
+    }
+
+    void whatTheWindowIsTold_data();
+    void whatTheWindowIsTold();
+    void storesTheTypedItemTrimmed();
+    void nothingActsWithoutAnOpenEditor_data();
+    void nothingActsWithoutAnOpenEditor();
+};
+
+void TestItemRoutines::whatTheWindowIsTold_data()
+{
+    QTest::addColumn<int>("startItem");
+    QTest::addColumn<QString>("routine");
+    QTest::addColumn<int>("endItem");
+    QTest::addColumn<QStringList>("calls");
+
+    QTest::newRow("next to a stored item") << 1 << "next" << 2 << QStringList{"show bear||", "focus", "order 2"};
+    QTest::newRow("next to the blank item") << 3 << "next" << 4 << QStringList{"clear", "focus", "order 4"};
+    QTest::newRow("next on the blank item") << 4 << "next" << 4 << QStringList{"order 4"};
+    QTest::newRow("previous") << 2 << "previous" << 1 << QStringList{"show apple|ap ul|A fruit.", "focus", "order 1"};
+    QTest::newRow("previous on the first") << 1 << "previous" << 1 << QStringList{"order 1"};
+    // The former second item as stored, its pronunciation too; no focus.
+    QTest::newRow("delete the first") << 1 << "delete" << 1 << QStringList{"show bear|BEAR|"};
+    QTest::newRow("delete the last") << 3 << "delete" << 2 << QStringList{"show bear||", "focus", "order 2"};
+    QTest::newRow("delete on the blank item") << 4 << "delete" << 4 << QStringList{"clear", "focus"};
+}
+
+void TestItemRoutines::whatTheWindowIsTold()
+{
+    QFETCH(int, startItem);
+    QFETCH(QString, routine);
+    QFETCH(int, endItem);
+    QFETCH(QStringList, calls);
+
+    placeCursor(startItem);
+    if (routine == QLatin1String("next"))
+        mGlobals.nextWord();
+    else if (routine == QLatin1String("previous"))
+        mGlobals.previousWord();
+    else
+        mGlobals.deleteWord();
+
+    QCOMPARE(view.calls, calls);
+    QCOMPARE(mGlobals.iCurrentWord, endItem);
+    QCOMPARE(mGlobals.iWordNumber, endItem - 1);
+}
+
+void TestItemRoutines::storesTheTypedItemTrimmed()
+{
+    placeCursor(4);
+    view.typed = {QStringLiteral("  dog "), QStringLiteral(" dawg"), QStringLiteral("A pet.\n")};
+    mGlobals.mAddWord();
+    QVERIFY(view.calls.isEmpty()); // storing shows nothing
+    QCOMPARE(mGlobals.sWord[3], QStringLiteral("dog"));
+    QCOMPARE(mGlobals.sWordPron[3], QStringLiteral("dawg"));
+    QCOMPARE(mGlobals.sWordDef[3], QStringLiteral("A pet."));
+    QCOMPARE(mGlobals.iWordOrder[3], 4);
+    QCOMPARE(mGlobals.iTotalWords, 4);
+    QVERIFY(!mGlobals.bClean);
+}
+
+void TestItemRoutines::nothingActsWithoutAnOpenEditor_data()
+{
+    QTest::addColumn<bool>("registered"); // the view is there, only the flag says closed
+    QTest::newRow("no view") << false;
+    QTest::newRow("editor flagged closed") << true;
+}
+
+void TestItemRoutines::nothingActsWithoutAnOpenEditor()
+{
+    QFETCH(bool, registered);
+    if (!registered)
+        mGlobals.setView(nullptr);
+    mGlobals.bMainIsOpen = false;
+    placeCursor(2);
+    mGlobals.nextWord();
+    mGlobals.previousWord();
+    QCOMPARE(mGlobals.iCurrentWord, 2);
+    QVERIFY(view.calls.isEmpty());
+    QVERIFY(!mGlobals.hasUnsavedChanges());
+    if (!registered) {
+        // Nothing to read the item from: nothing is stored.
+        view.typed = {QStringLiteral("dog"), QStringLiteral("dog"), QString()};
+        mGlobals.mAddWord();
+        QCOMPARE(mGlobals.sWord[1], QStringLiteral("bear"));
+        QVERIFY(mGlobals.bClean);
+    }
+}
+
+QTEST_MAIN(TestItemRoutines)
+#include "test_itemroutines.moc"
