@@ -5,12 +5,11 @@
 #include "pictures.h"
 #include "systemcheck.h" // kHomePage, the product's web page
 #include "widgets.h"
+#include "windowplace.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
-#include <QScreen>
 
 namespace zav {
 
@@ -59,13 +58,7 @@ AboutWindow::AboutWindow(AppState &state, MenuBarBase &menus, const AboutLayout 
     canvas->setFocusPolicy(Qt::ClickFocus);
     canvas->setFocus();
 
-    const QSize whole = sizeHint();
-    QPoint centre;
-    if (front && front != this)
-        centre = front->frameGeometry().center();
-    else if (QScreen *screen = QGuiApplication::primaryScreen())
-        centre = screen->availableGeometry().center();
-    move(centre - QPoint(whole.width() / 2, whole.height() / 2));
+    centreWindow(this, sizeHint(), front != this ? front : nullptr);
 }
 
 QLabel *AboutWindow::label(const QString &name) const

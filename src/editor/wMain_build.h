@@ -1,6 +1,7 @@
 #pragma once
 // Small builders for the editor window's controls in their designed look.
 
+#include "common/appstate.h"
 #include "common/layoutfont.h"
 
 #include <QFont>
@@ -18,7 +19,7 @@ namespace tessik::wmainbuild {
 
 inline QFont designFont(int size = 12)
 {
-    return zav::layoutFont(QStringLiteral("Geneva"), size);
+    return zav::layoutFont(zav::kTheFontFamily, size);
 }
 
 inline QLabel *makeLabel(QWidget *parent, const QString &text, bool wraps = false)

@@ -66,7 +66,7 @@ bool App::Event_Open()
     mSetGlobals();
     mGlobals.bSpeechOn = true;
     mGlobals.bDefinitionsOn = true;
-    mGlobals.sTheFont = QStringLiteral("Geneva");
+    mGlobals.sTheFont = zav::kTheFontFamily;
     mGlobals.iTheFontSize = 12;
     if (!mCheckMacSystemRequirements())
         return false;
@@ -93,19 +93,12 @@ void App::mSetGlobals()
 
 bool App::mCheckMacSystemRequirements()
 {
-    qint32 version = 0;
-    const bool known = zav::platform::system().systemVersion(version);
-    return mCheckSystemVersion(known, version);
+    return zav::checkSystemRequirements();
 }
 
 bool App::mCheckSystemVersion(bool queryOk, qint32 version)
 {
-    const auto message = zav::systemCheckMessage(queryOk, version);
-    if (!message)
-        return true;
-    zav::platform::dialogs().messageBox(*message);
-    zav::platform::system().quit();
-    return false;
+    return zav::checkSystemVersion(queryOk, version);
 }
 
 void App::Event_EnableMenuItems(zav::MenuBarBase &menus)

@@ -5,14 +5,13 @@
 
 #include "common/pictures.h"
 #include "common/widgets.h"
+#include "common/windowplace.h"
 #include "platform/platform.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
-#include <QScreen>
 
 namespace tessik {
 
@@ -69,10 +68,7 @@ void wSplash::Layout()
                    | Qt::WindowMinimizeButtonHint);
     setWindowTitle(QString());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QSize whole = sizeHint();
-        move(screen->availableGeometry().center() - QPoint(whole.width() / 2, whole.height() / 2));
-    }
+    zav::centreWindow(this, sizeHint());
 }
 
 void wSplash::CreateControls()

@@ -8,11 +8,10 @@
 
 #include "common/pictures.h"
 #include "common/widgets.h"
+#include "common/windowplace.h"
 #include "quizapp/MenuBar1.h"
 
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QScreen>
 
 using namespace zav::quiz;
 
@@ -25,7 +24,7 @@ QLineEdit *answerField(QWidget *parent, const char *name, QRect geometry)
     auto *e = new QLineEdit(parent);
     e->setObjectName(QLatin1String(name));
     e->setGeometry(geometry);
-    e->setFont(zav::layoutFont(QStringLiteral("Geneva"), 18));
+    e->setFont(zav::layoutFont(zav::kTheFontFamily, 18));
     // Typing is the key handlers' alone: no pasting, dropping or composing
     // text into the middle of an answer.
     e->setContextMenuPolicy(Qt::NoContextMenu);
@@ -54,10 +53,7 @@ void wMain::Layout()
                    | Qt::WindowMinimizeButtonHint);
     setWindowTitle(QStringLiteral("Zav Quillory vX.x"));
     mSetHeight(kAskHeight);
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    zav::centreWindow(this, size());
 }
 
 void wMain::CreateControls()
@@ -70,7 +66,7 @@ void wMain::_CreateControls0()
     QWidget *p = mContent;
     const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
     const Qt::Alignment topCentre = Qt::AlignHCenter | Qt::AlignTop;
-    const QFont font18 = zav::layoutFont(QStringLiteral("Geneva"), 18);
+    const QFont font18 = zav::layoutFont(zav::kTheFontFamily, 18);
 
     // Down to where the score line begins, so that the name's descenders
     // show in the fonts Linux has (they need more than the 20 points Geneva did).
@@ -86,7 +82,7 @@ void wMain::_CreateControls0()
     efWordDef->hide();
 
     stShowCorrect = staticText(p, "stShowCorrect", QString(), QRect(21, 243, 508, 64), topCentre, true);
-    stShowCorrect->setFont(zav::layoutFont(QStringLiteral("Geneva"), 18, true));
+    stShowCorrect->setFont(zav::layoutFont(zav::kTheFontFamily, 18, true));
     setTextColor(stShowCorrect, kRed);
     // The check button covers the label's right end: wrap the text short of it.
     stShowCorrect->setContentsMargins(0, 0, 100, 0);
@@ -116,7 +112,7 @@ void wMain::_CreateControls0()
     stScore = staticText(p, "stScore",
                          QStringLiteral("Attempted: 0    Correct: 0    Words In This Quiz: 0"),
                          QRect(21, 42, 514, 34), topCentre, false);
-    stScore->setFont(zav::layoutFont(QStringLiteral("Geneva"), 18, true));
+    stScore->setFont(zav::layoutFont(zav::kTheFontFamily, 18, true));
     setTextColor(stScore, kGreen);
 
     // The keyboard only ever reaches the answer field.

@@ -55,7 +55,7 @@ void wReally::_CreateControls0()
     stReally = staticText(this, "stReally",
                           QStringLiteral("Do you really want to end this quiz before finishing?"),
                           QRect(21, 14, 211, 79), Qt::AlignHCenter | Qt::AlignTop, true);
-    stReally->setFont(zav::layoutFont(QStringLiteral("Geneva"), 18));
+    stReally->setFont(zav::layoutFont(zav::kTheFontFamily, 18));
     setTextColor(stReally, QColor(0xFF, 0xFF, 0xFF));
 
     cvYes = pictureButton(this, "cvYes", "pYesButton_th1", QRect(366, 13, 100, 76));

@@ -35,7 +35,7 @@ void wVars::_CreateControls0()
     EditField1 = new QPlainTextEdit(this);
     EditField1->setObjectName(QStringLiteral("EditField1"));
     EditField1->setGeometry(12, 7, 524, 505);
-    EditField1->setFont(zav::layoutFont(QStringLiteral("Geneva"), 12));
+    EditField1->setFont(zav::layoutFont(zav::kTheFontFamily, 12));
     EditField1->setTabChangesFocus(true);
     EditField1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -55,7 +55,7 @@ void App::mStartUp(const QStringList &documents)
 
 bool App::Event_Open()
 {
-    mGlobals.sTheFont = QStringLiteral("Geneva");
+    mGlobals.sTheFont = zav::kTheFontFamily;
     mGlobals.iTheFontSize = 12;
     if (!mCheckMacSystemRequirements())
         return false;
@@ -70,14 +70,7 @@ bool App::Event_Open()
 
 bool App::mCheckMacSystemRequirements()
 {
-    qint32 version = 0;
-    const bool known = zav::platform::system().systemVersion(version);
-    const auto message = zav::systemCheckMessage(known, version);
-    if (!message)
-        return true;
-    zav::platform::dialogs().messageBox(*message);
-    zav::platform::system().quit();
-    return false;
+    return zav::checkSystemRequirements();
 }
 
 void App::mSetGlobals()

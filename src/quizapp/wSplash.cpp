@@ -5,13 +5,13 @@
 
 #include "common/pictures.h"
 #include "common/widgets.h"
+#include "common/windowplace.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 const QSize kSize(610, 265);
@@ -55,10 +55,7 @@ wSplash::wSplash()
     connect(pbSelect, &QPushButton::clicked, this, &wSplash::pbSelect_Action);
 
     // Centred on the main screen.
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(kSize.width() / 2, kSize.height() / 2));
-    }
+    zav::centreWindow(this, kSize);
 }
 
 void wSplash::Event_Open()
