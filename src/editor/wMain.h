@@ -171,7 +171,7 @@ public:
     void Event_Open();
     void Event_Close();
     void Event_EnableMenuItems(zav::MenuBarBase &menus) override;
-    bool menuHandler(const QString &item) override;
+    bool menuHandler(zav::MenuItemId item) override;
     bool _FileSave_Action();
     bool _FileSaveAs_Action();
     bool _FileClose_Action();

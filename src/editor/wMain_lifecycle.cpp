@@ -2,6 +2,7 @@
 
 #include "wMain.h"
 
+#include "menuitems.h"
 #include "mGlobals.h"
 #include "wVariableTest.h"
 #include "wSave.h"
@@ -61,29 +62,29 @@ void wMain::closeEvent(QCloseEvent *e)
 
 void wMain::Event_EnableMenuItems(zav::MenuBarBase &menus)
 {
-    menus.setItemEnabled(QStringLiteral("FileSave"), true);
-    menus.setItemEnabled(QStringLiteral("FileSaveAs"), !zav::listfile::isNullData(mGlobals.sListName));
-    menus.setItemEnabled(QStringLiteral("FileNew"), false);
-    menus.setItemEnabled(QStringLiteral("FileOpen"), false);
-    menus.setItemEnabled(QStringLiteral("FileClose"), true);
-    menus.setItemEnabled(QStringLiteral("FilePrint"), true);
+    menus.setItemEnabled(items::FileSave, true);
+    menus.setItemEnabled(items::FileSaveAs, !zav::listfile::isNullData(mGlobals.sListName));
+    menus.setItemEnabled(items::FileNew, false);
+    menus.setItemEnabled(items::FileOpen, false);
+    menus.setItemEnabled(items::FileClose, true);
+    menus.setItemEnabled(items::FilePrint, true);
 }
 
-bool wMain::menuHandler(const QString &item)
+bool wMain::menuHandler(zav::MenuItemId item)
 {
-    if (item == QLatin1String("FileSave"))
+    if (item == items::FileSave)
         return _FileSave_Action();
-    if (item == QLatin1String("FileSaveAs"))
+    if (item == items::FileSaveAs)
         return _FileSaveAs_Action();
-    if (item == QLatin1String("FileClose"))
+    if (item == items::FileClose)
         return _FileClose_Action();
-    if (item == QLatin1String("FileNew"))
+    if (item == items::FileNew)
         return _FileNew_Action();
-    if (item == QLatin1String("FileOpen"))
+    if (item == items::FileOpen)
         return _FileOpen_Action();
-    if (item == QLatin1String("FileQuit"))
+    if (item == items::FileQuit)
         return _FileQuit_Action();
-    if (item == QLatin1String("FilePrint"))
+    if (item == items::FilePrint)
         return _FilePrint_Action();
     return false;
 }

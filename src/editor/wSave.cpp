@@ -1,6 +1,7 @@
 #include "wSave.h"
 
 #include "editorhooks.h"
+#include "menuitems.h"
 #include "mGlobals.h"
 #include "wMain.h"
 
@@ -10,6 +11,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace tessik {
 
@@ -147,15 +150,14 @@ void wSave::closeEvent(QCloseEvent *e)
 void wSave::Event_EnableMenuItems(zav::MenuBarBase &menus)
 {
     // The question comes first: nothing in the File menu until it is answered.
-    for (const char *name : {"FileNew", "FileOpen", "FileClose", "FileSave", "FileSaveAs",
-                             "FilePrint", "FileQuit"})
-        menus.setItemEnabled(QLatin1String(name), false);
+    for (zav::MenuItemId item : items::kFileMenu)
+        menus.setItemEnabled(item, false);
 }
 
-bool wSave::menuHandler(const QString &item)
+bool wSave::menuHandler(zav::MenuItemId item)
 {
     // A File command that still gets here (a shortcut) waits for the answer too.
-    return item.startsWith(QLatin1String("File"));
+    return std::find(items::kFileMenu.begin(), items::kFileMenu.end(), item) != items::kFileMenu.end();
 }
 
 } // namespace tessik

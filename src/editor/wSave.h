@@ -22,7 +22,7 @@ public:
     wSave();
     void Event_Open();
     void Event_EnableMenuItems(zav::MenuBarBase &menus) override;
-    bool menuHandler(const QString &item) override;
+    bool menuHandler(zav::MenuItemId item) override;
 
     void pbSave_Action();
     void pbCancel_Action();

@@ -12,7 +12,6 @@
 #include "platform/platform.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QWidget>
 #include <QKeyEvent>
 
@@ -21,10 +20,10 @@ namespace tessik {
 App::App()
 {
     MenuBar1 *bar = MenuBar1::instance();
-    bar->appHandler = [this](const QString &item) {
-        if (item == QLatin1String("HelpHelpwithTessik"))
+    bar->appHandler = [this](zav::MenuItemId item) {
+        if (item == items::HelpHelpwithTessik)
             return _HelpHelpwithTessik_Action();
-        if (item == QLatin1String("HelpAboutTessik"))
+        if (item == items::HelpAboutTessik)
             return _HelpAboutTessik_Action();
         return mHandleEditItem(item);
     };
@@ -64,31 +63,14 @@ App::~App()
 bool App::Event_Open()
 {
     mSetGlobals();
-    mGlobals.bSpeechOn = true;
-    mGlobals.bDefinitionsOn = true;
-    mGlobals.sTheFont = zav::kTheFontFamily;
-    mGlobals.iTheFontSize = 12;
-    if (!mCheckMacSystemRequirements())
-        return false;
-    // Well under a millisecond, and no window is up yet: done in one go.
-    mGlobals.resetSlots();
-    return true;
+    return mCheckMacSystemRequirements();
 }
 
 void App::mSetGlobals()
 {
-    mGlobals.bTest = false;
-    mGlobals.bClean = true;
-    mGlobals.iTotalWords = 0;
-    mGlobals.iAskWords = 0;
-    mGlobals.bRandom = true;
-    mGlobals.bUseAll = true;
-    mGlobals.bForceCorrect = false;
-    mGlobals.bShowCorrectSpelling = true;
-    mGlobals.bQuit = false;
-    mGlobals.sListName = zav::listfile::kNullData;
-    mGlobals.bHelpIsOpen = false;
-    mGlobals.bAboutIsOpen = false;
+    // The slots' reset among it takes well under a millisecond, and no
+    // window is up yet: done in one go.
+    mGlobals.mReset();
 }
 
 bool App::mCheckMacSystemRequirements()
@@ -103,8 +85,8 @@ bool App::mCheckSystemVersion(bool queryOk, qint32 version)
 
 void App::Event_EnableMenuItems(zav::MenuBarBase &menus)
 {
-    menus.setItemEnabled(QStringLiteral("HelpHelpwithTessik"), true);
-    menus.setItemEnabled(QStringLiteral("HelpAboutTessik"), true);
+    menus.setItemEnabled(items::HelpHelpwithTessik, true);
+    menus.setItemEnabled(items::HelpAboutTessik, true);
 }
 
 // A second command brings the open window to the front as it is.
@@ -120,24 +102,32 @@ bool App::_HelpAboutTessik_Action()
     return false;
 }
 
-bool App::mHandleEditItem(const QString &item)
+bool App::mHandleEditItem(zav::MenuItemId item)
 {
     // The Edit menu has no handler of its own: each item does what the same
     // key does in the text field that has the focus.
     QWidget *target = QApplication::focusWidget();
     if (!target)
         return false;
-    static const QHash<QString, const char *> editSlots = {
-        {QStringLiteral("EditUndo"), "undo"},   {QStringLiteral("EditCut"), "cut"},
-        {QStringLiteral("EditCopy"), "copy"},   {QStringLiteral("EditPaste"), "paste"},
-        {QStringLiteral("EditSelectAll"), "selectAll"},
+    struct EditSlot {
+        zav::MenuItemId item;
+        const char *slot;
     };
-    if (const char *slot = editSlots.value(item)) {
+    static constexpr EditSlot editSlots[] = {
+        {items::EditUndo, "undo"},   {items::EditCut, "cut"},
+        {items::EditCopy, "copy"},   {items::EditPaste, "paste"},
+        {items::EditSelectAll, "selectAll"},
+    };
+    for (const EditSlot &e : editSlots) {
+        if (item != e.item)
+            continue;
         // Only text fields know these; anything else lets the item pass.
-        const QByteArray signature = QByteArray(slot) + "()";
+        const QByteArray signature = QByteArray(e.slot) + "()";
         if (target->metaObject()->indexOfSlot(signature.constData()) >= 0)
-            QMetaObject::invokeMethod(target, slot);
-    } else if (item == QLatin1String("EditClear")) {
+            QMetaObject::invokeMethod(target, e.slot);
+        return false;
+    }
+    if (item == items::EditClear) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
         QApplication::sendEvent(target, &press);
     }

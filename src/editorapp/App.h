@@ -6,7 +6,10 @@
 #include <QObject>
 #include <QString>
 
-namespace zav { class MenuBarBase; }
+namespace zav {
+class MenuBarBase;
+struct MenuItemId;
+}
 
 namespace tessik {
 
@@ -40,7 +43,7 @@ protected:
     void mSetGlobals();
 
 private:
-    bool mHandleEditItem(const QString &item);
+    bool mHandleEditItem(zav::MenuItemId item);
 };
 
 } // namespace tessik

@@ -22,35 +22,35 @@ void MenuBar1::Untitled0()
 {
     const QString m = QStringLiteral("FileMenu");
     addMenu(m, QStringLiteral("&File"));
-    addItem(m, QStringLiteral("FileNew"), QStringLiteral("New"), QStringLiteral("Cmd+N"));
-    addItem(m, QStringLiteral("FileOpen"), QStringLiteral("Open"), QStringLiteral("Cmd+O"));
-    addItem(m, QStringLiteral("FileClose"), QStringLiteral("Close"), QStringLiteral("Cmd+W"));
-    addItem(m, QStringLiteral("FileSave"), QStringLiteral("Save"), QStringLiteral("Cmd+S"));
-    addItem(m, QStringLiteral("FileSaveAs"), QStringLiteral("Save As"), QStringLiteral("Cmd+Shift+S"));
-    addItem(m, QStringLiteral("FilePrint"), QStringLiteral("Print"), QStringLiteral("Cmd+P"));
-    addItem(m, QStringLiteral("FileQuit"), QStringLiteral("Quit"), QStringLiteral("Cmd+Q"), Kind::Quit);
+    addItem(m, items::FileNew, QStringLiteral("New"), QStringLiteral("Cmd+N"));
+    addItem(m, items::FileOpen, QStringLiteral("Open"), QStringLiteral("Cmd+O"));
+    addItem(m, items::FileClose, QStringLiteral("Close"), QStringLiteral("Cmd+W"));
+    addItem(m, items::FileSave, QStringLiteral("Save"), QStringLiteral("Cmd+S"));
+    addItem(m, items::FileSaveAs, QStringLiteral("Save As"), QStringLiteral("Cmd+Shift+S"));
+    addItem(m, items::FilePrint, QStringLiteral("Print"), QStringLiteral("Cmd+P"));
+    addItem(m, items::FileQuit, QStringLiteral("Quit"), QStringLiteral("Cmd+Q"), Kind::Quit);
 }
 
 void MenuBar1::Untitled1()
 {
     const QString m = QStringLiteral("EditMenu");
     addMenu(m, QStringLiteral("&Edit"));
-    addItem(m, QStringLiteral("EditUndo"), QStringLiteral("&Undo"), QStringLiteral("Cmd+Z"));
+    addItem(m, items::EditUndo, QStringLiteral("&Undo"), QStringLiteral("Cmd+Z"));
     addSeparator(m, QStringLiteral("UntitledMenu1"));
-    addItem(m, QStringLiteral("EditCut"), QStringLiteral("Cu&t"), QStringLiteral("Cmd+X"));
-    addItem(m, QStringLiteral("EditCopy"), QStringLiteral("&Copy"), QStringLiteral("Cmd+C"));
-    addItem(m, QStringLiteral("EditPaste"), QStringLiteral("&Paste"), QStringLiteral("Cmd+V"));
-    addItem(m, QStringLiteral("EditClear"), QStringLiteral("&Delete"), QString());
+    addItem(m, items::EditCut, QStringLiteral("Cu&t"), QStringLiteral("Cmd+X"));
+    addItem(m, items::EditCopy, QStringLiteral("&Copy"), QStringLiteral("Cmd+C"));
+    addItem(m, items::EditPaste, QStringLiteral("&Paste"), QStringLiteral("Cmd+V"));
+    addItem(m, items::EditClear, QStringLiteral("&Delete"), QString());
     addSeparator(m, QStringLiteral("UntitledMenu0"));
-    addItem(m, QStringLiteral("EditSelectAll"), QStringLiteral("Select &All"), QStringLiteral("Cmd+A"));
+    addItem(m, items::EditSelectAll, QStringLiteral("Select &All"), QStringLiteral("Cmd+A"));
 }
 
 void MenuBar1::Untitled2()
 {
     const QString m = QStringLiteral("HelpMenu");
     addMenu(m, QStringLiteral("&Help"));
-    addItem(m, QStringLiteral("HelpAboutTessik"), QStringLiteral("About Tessik"), QString(), Kind::AppMenu);
-    addItem(m, QStringLiteral("HelpHelpwithTessik"), QStringLiteral("Tessik Help"), QStringLiteral("Cmd+?"));
+    addItem(m, items::HelpAboutTessik, QStringLiteral("About Tessik"), QString(), Kind::AppMenu);
+    addItem(m, items::HelpHelpwithTessik, QStringLiteral("Tessik Help"), QStringLiteral("Cmd+?"));
 }
 
 } // namespace tessik

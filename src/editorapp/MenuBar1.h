@@ -1,5 +1,8 @@
 #pragma once
-// Tessik's one menu bar: File, Edit and Help.
+// Tessik's one menu bar: File, Edit and Help, built from the items named in
+// editor/menuitems.h (tessik::items), which this header brings along.
+
+#include "editor/menuitems.h"
 
 #include "common/menubar.h"
 

@@ -49,13 +49,13 @@ void wAbout::Event_Open()
 
 void wAbout::Event_EnableMenuItems(zav::MenuBarBase &menus)
 {
-    menus.setItemEnabled(QStringLiteral("FileQuit"), true);
-    menus.setItemEnabled(QStringLiteral("FileClose"), true);
+    menus.setItemEnabled(items::FileQuit, true);
+    menus.setItemEnabled(items::FileClose, true);
 }
 
-bool wAbout::menuHandler(const QString &item)
+bool wAbout::menuHandler(zav::MenuItemId item)
 {
-    if (item == QLatin1String("FileQuit"))
+    if (item == items::FileQuit)
         return _FileQuit_Action();
     return zav::AboutWindow::menuHandler(item);
 }

@@ -28,14 +28,14 @@ void wHelp::Event_Open()
 
 void wHelp::Event_EnableMenuItems(zav::MenuBarBase &menus)
 {
-    menus.setItemEnabled(QStringLiteral("FilePrint"), true);
-    menus.setItemEnabled(QStringLiteral("FileQuit"), true);
-    menus.setItemEnabled(QStringLiteral("FileClose"), true);
+    menus.setItemEnabled(items::FilePrint, true);
+    menus.setItemEnabled(items::FileQuit, true);
+    menus.setItemEnabled(items::FileClose, true);
 }
 
-bool wHelp::menuHandler(const QString &item)
+bool wHelp::menuHandler(zav::MenuItemId item)
 {
-    if (item == QLatin1String("FileQuit"))
+    if (item == items::FileQuit)
         return _FileQuit_Action();
     return zav::HelpWindow::menuHandler(item);
 }

@@ -13,7 +13,9 @@ public:
     wHelp();
     void Event_Open();
     void Event_EnableMenuItems(zav::MenuBarBase &menus) override;
-    bool menuHandler(const QString &item) override;
+    // The shared window's other menu handlers stay in view.
+    using zav::HelpWindow::menuHandler;
+    bool menuHandler(zav::MenuItemId item) override;
     bool _FileQuit_Action();
 
 protected:

@@ -134,22 +134,22 @@ void wSplash::closeEvent(QCloseEvent *e)
 
 void wSplash::Event_EnableMenuItems(zav::MenuBarBase &menus)
 {
-    menus.setItemEnabled(QStringLiteral("FileOpen"), true);
-    menus.setItemEnabled(QStringLiteral("FileNew"), true);
-    menus.setItemEnabled(QStringLiteral("FileClose"), false);
-    menus.setItemEnabled(QStringLiteral("FileSave"), false);
-    menus.setItemEnabled(QStringLiteral("FileSaveAs"), false);
+    menus.setItemEnabled(items::FileOpen, true);
+    menus.setItemEnabled(items::FileNew, true);
+    menus.setItemEnabled(items::FileClose, false);
+    menus.setItemEnabled(items::FileSave, false);
+    menus.setItemEnabled(items::FileSaveAs, false);
 }
 
-bool wSplash::menuHandler(const QString &item)
+bool wSplash::menuHandler(zav::MenuItemId item)
 {
-    if (item == QLatin1String("FileOpen"))
+    if (item == items::FileOpen)
         return _FileOpen_Action();
-    if (item == QLatin1String("FileNew"))
+    if (item == items::FileNew)
         return _FileNew_Action();
-    if (item == QLatin1String("FileClose"))
+    if (item == items::FileClose)
         return _FileClose_Action();
-    if (item == QLatin1String("FileQuit"))
+    if (item == items::FileQuit)
         return _FileQuit_Action();
     return false;
 }

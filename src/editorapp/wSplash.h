@@ -20,7 +20,7 @@ public:
     void Event_Open();
     void Event_Close();
     void Event_EnableMenuItems(zav::MenuBarBase &menus) override;
-    bool menuHandler(const QString &item) override;
+    bool menuHandler(zav::MenuItemId item) override;
 
     void PushButton1_Action();
     void PushButton2_Action();

@@ -26,7 +26,7 @@ void TestApp::newAndOpenFromTheMenuDoWhatTheButtonsDo()
     auto &dialogs = program.platform->dialogs;
     QVERIFY(program.start());
     QVERIFY(bringToFront(wSplash::existing()));
-    choose("FileNew");
+    choose(items::FileNew);
     QVERIFY(wMain::exists());
     QVERIFY(!wSplash::exists());
     QCOMPARE(mGlobals.iCurrentWord, 1);
@@ -39,19 +39,19 @@ void TestApp::newAndOpenFromTheMenuDoWhatTheButtonsDo()
     QTest::mouseClick(editor->pbOK, Qt::LeftButton);
     dialogs.saveAnswers.enqueue(dir.filePath(QStringLiteral("sea.spl")));
     QVERIFY(bringToFront(editor));
-    choose("FileSave");
-    choose("FileClose");
+    choose(items::FileSave);
+    choose(items::FileClose);
     QVERIFY(wSplash::exists());
 
     // A cancelled open dialog leaves everything as it was.
     dialogs.openAnswers.enqueue(QString());
     QVERIFY(bringToFront(wSplash::existing()));
-    choose("FileOpen");
+    choose(items::FileOpen);
     QVERIFY(wSplash::exists());
     QVERIFY(!wMain::exists());
 
     dialogs.openAnswers.enqueue(dir.filePath(QStringLiteral("sea.spl")));
-    choose("FileOpen");
+    choose(items::FileOpen);
     QVERIFY(wMain::exists());
     QVERIFY(!wSplash::exists());
     QCOMPARE(mGlobals.iTotalWords, 1);
@@ -74,7 +74,7 @@ void TestApp::editorIsBuiltAnewEachTime()
     // Typed but never stored: the close asks, and "No" gives the item up.
     QTest::keyClicks(first->efWord, QStringLiteral("unstored"));
     QVERIFY(bringToFront(first));
-    choose("FileClose");
+    choose(items::FileClose);
     QVERIFY(wSave::exists());
     QTest::mouseClick(wSave::existing()->pbCancel, Qt::LeftButton);
     settle();
@@ -122,7 +122,7 @@ void TestApp::helpItemsStayOnAndChangeNothing()
     QVERIFY(program.start());
     auto helpOn = [] {
         MenuBar1::instance()->updateEnabling();
-        return menuItem("HelpHelpwithTessik")->isEnabled() && menuItem("HelpAboutTessik")->isEnabled();
+        return menuItem(items::HelpHelpwithTessik)->isEnabled() && menuItem(items::HelpAboutTessik)->isEnabled();
     };
     QVERIFY(bringToFront(wSplash::existing()));
     QVERIFY(helpOn());
@@ -132,8 +132,8 @@ void TestApp::helpItemsStayOnAndChangeNothing()
     QVERIFY(helpOn());
     QVERIFY(!program.app->_HelpHelpwithTessik_Action());
     QVERIFY(!program.app->_HelpAboutTessik_Action());
-    choose("HelpHelpwithTessik");
-    choose("HelpAboutTessik");
+    choose(items::HelpHelpwithTessik);
+    choose(items::HelpAboutTessik);
     QVERIFY(wMain::exists());
     QCOMPARE(program.platform->system.quits, 0);
     QVERIFY(program.platform->dialogs.messages.isEmpty());

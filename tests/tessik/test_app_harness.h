@@ -77,19 +77,33 @@ inline void settle()
     QCoreApplication::processEvents();
 }
 
-inline QAction *menuItem(const char *name)
+inline QAction *menuItem(zav::MenuItemId item)
 {
-    return MenuBar1::instance()->item(QLatin1String(name));
+    return MenuBar1::instance()->item(item);
+}
+
+// Tessik's item of that name, for tables of cases that name items as text.
+inline zav::MenuItemId itemNamed(const QString &name)
+{
+    for (zav::MenuItemId item : {items::FileNew, items::FileOpen, items::FileClose, items::FileSave,
+                                 items::FileSaveAs, items::FilePrint, items::FileQuit,
+                                 items::EditUndo, items::EditCut, items::EditCopy,
+                                 items::EditPaste, items::EditClear, items::EditSelectAll,
+                                 items::HelpAboutTessik, items::HelpHelpwithTessik}) {
+        if (item.view() == name)
+            return item;
+    }
+    qFatal("Tessik has no menu item named %s", qPrintable(name));
 }
 
 // Chooses a menu item in the front window, as a person would from the menu
 // bar: the menus are brought up to date first, and a disabled item does
 // nothing.
-inline void choose(const char *name)
+inline void choose(zav::MenuItemId item)
 {
     MenuBar1::instance()->updateEnabling();
-    QAction *a = menuItem(name);
-    QVERIFY2(a, name);
+    QAction *a = menuItem(item);
+    QVERIFY2(a, item.name);
     if (a->isEnabled())
         a->trigger();
     settle();

@@ -107,7 +107,7 @@ void TestCloseQuit::closeAndQuit()
     if (named) {
         dialogs.saveAnswers.enqueue(file);
         QVERIFY(bringToFront(wMain::existing()));
-        choose("FileSave");
+        choose(items::FileSave);
         QCOMPARE(mGlobals.sListName, QStringLiteral("words.spl"));
     } else {
         mGlobals.bClean = true;
@@ -139,7 +139,7 @@ void TestCloseQuit::closeAndQuit()
     if (from.startsWith(QLatin1String("start"))) {
         // The list is left first; the command then comes from the start window.
         QVERIFY(bringToFront(wMain::existing()));
-        choose("FileClose");
+        choose(items::FileClose);
         answerQuestions();
         QVERIFY(wSplash::exists());
         QVERIFY(bringToFront(wSplash::existing()));
@@ -159,7 +159,7 @@ void TestCloseQuit::closeAndQuit()
         mGlobals.mQuitRoutine();
         settle();
     } else {
-        choose(command == QLatin1String("Quit") ? "FileQuit" : "FileClose");
+        choose(command == QLatin1String("Quit") ? items::FileQuit : items::FileClose);
     }
     answerQuestions();
 
@@ -190,7 +190,7 @@ void TestCloseQuit::questionTextAndButtons()
     settle();
     addWord(QStringLiteral("wren"));
     QVERIFY(bringToFront(wMain::existing()));
-    choose("FileClose");
+    choose(items::FileClose);
     wSave *question = wSave::existing();
     QVERIFY(question);
     QCOMPARE(question->windowTitle(), QStringLiteral("Save Changes?"));
@@ -214,7 +214,7 @@ void TestCloseQuit::questionReadsOnOneLine()
     settle();
     addWord(QStringLiteral("heron"));
     QVERIFY(bringToFront(wMain::existing()));
-    choose("FileClose");
+    choose(items::FileClose);
     wSave *question = wSave::existing();
     QVERIFY(question);
     const QLabel *text = question->stSaveChanges;
@@ -237,12 +237,12 @@ void TestCloseQuit::discardedListIsNotOfferedAgain()
     addWord(QStringLiteral("finch"));
     dialogs.saveAnswers.enqueue(file);
     QVERIFY(bringToFront(wMain::existing()));
-    choose("FileSave");
+    choose(items::FileSave);
     const QByteArray saved = contents(file);
     QVERIFY(!saved.isEmpty());
 
     addWord(QStringLiteral("robin"));
-    choose("FileClose");
+    choose(items::FileClose);
     QTest::mouseClick(wSave::existing()->pbCancel, Qt::LeftButton);
     settle();
     QVERIFY(wSplash::exists());
@@ -251,7 +251,7 @@ void TestCloseQuit::discardedListIsNotOfferedAgain()
     // Quit from the start window ends at once and writes nothing: neither the
     // dropped change nor the emptied slots reach the file.
     QVERIFY(bringToFront(wSplash::existing()));
-    choose("FileQuit");
+    choose(items::FileQuit);
     QVERIFY(!wSave::exists());
     QCOMPARE(program.platform->system.quits, 1);
     QCOMPARE(contents(file), saved);
@@ -267,7 +267,7 @@ void TestCloseQuit::failedSaveKeepsTheEditor()
     settle();
     addWord(QStringLiteral("swift"));
     QVERIFY(bringToFront(wMain::existing()));
-    choose("FileQuit");
+    choose(items::FileQuit);
     // A folder that does not exist: the save fails and says so.
     dialogs.saveAnswers.enqueue(dir.filePath(QStringLiteral("missing/folder/list.spl")));
     QTest::mouseClick(wSave::existing()->pbSave, Qt::LeftButton);
@@ -281,7 +281,7 @@ void TestCloseQuit::failedSaveKeepsTheEditor()
 
     // The next Close asks again, and this time the save goes through.
     QVERIFY(bringToFront(wMain::existing()));
-    choose("FileClose");
+    choose(items::FileClose);
     QVERIFY(wSave::exists());
     dialogs.saveAnswers.enqueue(dir.filePath(QStringLiteral("list.spl")));
     QTest::mouseClick(wSave::existing()->pbSave, Qt::LeftButton);
@@ -372,7 +372,7 @@ void TestCloseQuit::itemBeingTyped()
     if (named) {
         dialogs.saveAnswers.enqueue(file);
         QVERIFY(bringToFront(editor));
-        choose("FileSave");
+        choose(items::FileSave);
         QCOMPARE(mGlobals.sListName, QStringLiteral("words.spl"));
     }
     mGlobals.bClean = true;
@@ -395,7 +395,7 @@ void TestCloseQuit::itemBeingTyped()
     if (command == QLatin1String("Save") || command == QLatin1String("SaveAs")) {
         if (!named || command == QLatin1String("SaveAs"))
             dialogs.saveAnswers.enqueue(other);
-        choose(command == QLatin1String("Save") ? "FileSave" : "FileSaveAs");
+        choose(command == QLatin1String("Save") ? items::FileSave : items::FileSaveAs);
     } else if (command == QLatin1String("close box")) {
         editor->windowHandle()->close();
         settle();
@@ -404,7 +404,7 @@ void TestCloseQuit::itemBeingTyped()
         mGlobals.mQuitRoutine();
         settle();
     } else {
-        choose(command == QLatin1String("Quit") ? "FileQuit" : "FileClose");
+        choose(command == QLatin1String("Quit") ? items::FileQuit : items::FileClose);
     }
     int asked = 0;
     while (wSave *question = wSave::existing()) {

@@ -44,7 +44,7 @@ QString shippedText(const QString &name)
 
 wHelp *openHelp()
 {
-    choose("HelpHelpwithTessik");
+    choose(items::HelpHelpwithTessik);
     return wHelp::existing();
 }
 
@@ -181,7 +181,7 @@ void TestHelpAbout::secondHelpKeepsTheTopic()
 
     // Once closed, the next one starts again on the introduction.
     QVERIFY(bringToFront(help));
-    choose("FileClose");
+    choose(items::FileClose);
     QVERIFY(help.isNull());
     QCOMPARE(openHelp()->EditField1->toPlainText(), shippedText(QStringLiteral("ReadMeFirstMac0")));
 }
@@ -204,7 +204,7 @@ void TestHelpAbout::linksOpenTheWebPageUnderAPointingHand()
     QVERIFY(wHelp::exists());
 
     opened.clear();
-    choose("HelpAboutTessik");
+    choose(items::HelpAboutTessik);
     wAbout *about = wAbout::existing();
     QVERIFY(about);
     QVERIFY(bringToFront(about));
@@ -234,7 +234,7 @@ void TestHelpAbout::aboutShowsItsTexts()
     settle();
     wMain *editor = wMain::existing();
     QVERIFY(bringToFront(editor));
-    choose("HelpAboutTessik");
+    choose(items::HelpAboutTessik);
     QPointer<wAbout> about = wAbout::existing();
     QVERIFY(about);
     QVERIFY(mGlobals.bAboutIsOpen);
@@ -255,7 +255,7 @@ void TestHelpAbout::aboutShowsItsTexts()
     // A second About brings the same window forward without opening it again.
     about->label(QStringLiteral("stVersion"))->setText(QStringLiteral("marked"));
     QVERIFY(bringToFront(editor));
-    choose("HelpAboutTessik");
+    choose(items::HelpAboutTessik);
     QCOMPARE(wAbout::existing(), about.data());
     QCOMPARE(text("stVersion"), QStringLiteral("marked"));
     QVERIFY(wMain::exists());
@@ -278,18 +278,18 @@ void TestHelpAbout::menuItemsPerWindow()
     settle();
     // The editor switches New and Open off; the window in front decides now.
     QVERIFY(bringToFront(wMain::existing()));
-    choose(window == QLatin1String("help") ? "HelpHelpwithTessik" : "HelpAboutTessik");
+    choose(window == QLatin1String("help") ? items::HelpHelpwithTessik : items::HelpAboutTessik);
     QMainWindow *w = window == QLatin1String("help") ? static_cast<QMainWindow *>(wHelp::existing())
                                                      : static_cast<QMainWindow *>(wAbout::existing());
     QVERIFY(bringToFront(w));
     MenuBar1::instance()->updateEnabling();
     for (const QString &item : on + QStringList{"HelpHelpwithTessik", "HelpAboutTessik"})
-        QVERIFY2(MenuBar1::instance()->item(item)->isEnabled(), qPrintable(item));
+        QVERIFY2(menuItem(itemNamed(item))->isEnabled(), qPrintable(item));
     // The editor's own items have no handler here: chosen, they do nothing.
     auto *client = dynamic_cast<zav::MenuClient *>(w);
     mGlobals.bClean = false;
-    for (const char *item : {"FileSave", "FileSaveAs", "FileNew", "FileOpen"})
-        QVERIFY2(!client->menuHandler(QLatin1String(item)), item);
+    for (zav::MenuItemId item : {items::FileSave, items::FileSaveAs, items::FileNew, items::FileOpen})
+        QVERIFY2(!client->menuHandler(item), item.name);
     QCOMPARE(program.platform->dialogs.saveFilters.size(), 0);
     QCOMPARE(program.platform->dialogs.openFilters.size(), 0);
     QVERIFY(wMain::exists());
@@ -311,13 +311,13 @@ void TestHelpAbout::closeForgetsTheWindow()
     QFETCH(bool, byMenu);
     HelpProgram program;
     const bool help = window == QLatin1String("help");
-    choose(help ? "HelpHelpwithTessik" : "HelpAboutTessik");
+    choose(help ? items::HelpHelpwithTessik : items::HelpAboutTessik);
     QPointer<QMainWindow> w = help ? static_cast<QMainWindow *>(wHelp::existing())
                                    : static_cast<QMainWindow *>(wAbout::existing());
     QVERIFY(w);
     QVERIFY(bringToFront(w));
     if (byMenu)
-        choose("FileClose");
+        choose(items::FileClose);
     else
         w->close();
     settle();
@@ -353,7 +353,7 @@ void TestHelpAbout::quitFromTheWindows()
         QVERIFY(!mGlobals.bClean);
     }
     const bool help = window == QLatin1String("help");
-    choose(help ? "HelpHelpwithTessik" : "HelpAboutTessik");
+    choose(help ? items::HelpHelpwithTessik : items::HelpAboutTessik);
     QMainWindow *w = help ? static_cast<QMainWindow *>(wHelp::existing())
                           : static_cast<QMainWindow *>(wAbout::existing());
     QVERIFY(bringToFront(w));
@@ -395,7 +395,7 @@ void TestHelpAbout::printsWhatThePaneShows()
     if (!text.isNull())
         help->EditField1->setPlainText(text);
     QVERIFY(bringToFront(help));
-    choose("FilePrint");
+    choose(items::FilePrint);
     QCOMPARE(dialogs.printDialogs, 1);
     QCOMPARE(zav::testing::pdfPageCount(pdf), pages);
     QVERIFY(dialogs.messages.isEmpty());
@@ -437,7 +437,7 @@ void TestHelpAbout::cannotBeClosedWhilePrinting()
         help->close();
     });
     closer.start(0);
-    MenuBar1::instance()->dispatch(QStringLiteral("FilePrint"));
+    MenuBar1::instance()->dispatch(items::FilePrint);
     closer.stop();
     QVERIFY(tries > 0);
     QVERIFY(!help.isNull());
@@ -446,7 +446,7 @@ void TestHelpAbout::cannotBeClosedWhilePrinting()
     QCOMPARE(zav::testing::pdfWords(pdf).count(QStringLiteral("Line")), 200);
 
     // Once the pages are done it closes as usual.
-    choose("FileClose");
+    choose(items::FileClose);
     QVERIFY(help.isNull());
 }
 

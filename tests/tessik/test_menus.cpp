@@ -39,11 +39,11 @@ void TestMenus::oneMenuBarWithTheItemsInOrder()
     QCOMPARE(bar->menu(QStringLiteral("FileMenu"))->title(), QStringLiteral("&File"));
     QCOMPARE(bar->menu(QStringLiteral("EditMenu"))->title(), QStringLiteral("&Edit"));
     QCOMPARE(bar->menu(QStringLiteral("HelpMenu"))->title(), QStringLiteral("&Help"));
-    QCOMPARE(menuItem("FileSaveAs")->text(), QStringLiteral("Save As"));
-    QCOMPARE(menuItem("EditClear")->text(), QStringLiteral("&Delete"));
-    QCOMPARE(menuItem("HelpAboutTessik")->text(), QStringLiteral("About Tessik"));
-    QCOMPARE(menuItem("HelpHelpwithTessik")->text(), QStringLiteral("Tessik Help"));
-    QCOMPARE(menuItem("FileQuit")->menuRole(), QAction::QuitRole);
+    QCOMPARE(menuItem(items::FileSaveAs)->text(), QStringLiteral("Save As"));
+    QCOMPARE(menuItem(items::EditClear)->text(), QStringLiteral("&Delete"));
+    QCOMPARE(menuItem(items::HelpAboutTessik)->text(), QStringLiteral("About Tessik"));
+    QCOMPARE(menuItem(items::HelpHelpwithTessik)->text(), QStringLiteral("Tessik Help"));
+    QCOMPARE(menuItem(items::FileQuit)->menuRole(), QAction::QuitRole);
 
     // Every window shows the same menus.
     QVERIFY(program.start());
@@ -76,7 +76,7 @@ void TestMenus::shortcuts()
     QFETCH(QString, item);
     QFETCH(QKeySequence, keys);
     Program program;
-    QCOMPARE(MenuBar1::instance()->item(item)->shortcut(), keys);
+    QCOMPARE(menuItem(itemNamed(item))->shortcut(), keys);
 }
 
 void TestMenus::enablingFollowsTheFrontWindow()
@@ -85,14 +85,14 @@ void TestMenus::enablingFollowsTheFrontWindow()
     QVERIFY(program.start());
     QVERIFY(bringToFront(wSplash::existing()));
     MenuBar1::instance()->updateEnabling();
-    for (const char *on : {"FileNew", "FileOpen", "FilePrint", "FileQuit", "HelpAboutTessik",
-                           "HelpHelpwithTessik"})
-        QVERIFY2(menuItem(on)->isEnabled(), on);
-    for (const char *off : {"FileClose", "FileSave", "FileSaveAs"})
-        QVERIFY2(!menuItem(off)->isEnabled(), off);
+    for (zav::MenuItemId on : {items::FileNew, items::FileOpen, items::FilePrint, items::FileQuit, items::HelpAboutTessik,
+                           items::HelpHelpwithTessik})
+        QVERIFY2(menuItem(on)->isEnabled(), on.name);
+    for (zav::MenuItemId off : {items::FileClose, items::FileSave, items::FileSaveAs})
+        QVERIFY2(!menuItem(off)->isEnabled(), off.name);
 
     // A disabled item does nothing from the start window.
-    choose("FileClose");
+    choose(items::FileClose);
     QVERIFY(wSplash::exists());
 
     QTest::mouseClick(wSplash::existing()->PushButton2, Qt::LeftButton);
@@ -102,21 +102,21 @@ void TestMenus::enablingFollowsTheFrontWindow()
     QCOMPARE(editor->windowTitle(), QStringLiteral("Tessik v1.8"));
     QVERIFY(bringToFront(editor));
     // The window's activation alone brings the menus up to date.
-    for (const char *on : {"FileSave", "FileClose", "FilePrint", "FileQuit", "HelpAboutTessik",
-                           "HelpHelpwithTessik"})
-        QVERIFY2(menuItem(on)->isEnabled(), on);
-    for (const char *off : {"FileNew", "FileOpen", "FileSaveAs"})
-        QVERIFY2(!menuItem(off)->isEnabled(), off);
+    for (zav::MenuItemId on : {items::FileSave, items::FileClose, items::FilePrint, items::FileQuit, items::HelpAboutTessik,
+                           items::HelpHelpwithTessik})
+        QVERIFY2(menuItem(on)->isEnabled(), on.name);
+    for (zav::MenuItemId off : {items::FileNew, items::FileOpen, items::FileSaveAs})
+        QVERIFY2(!menuItem(off)->isEnabled(), off.name);
 
     // While the question is up, File waits for its answer.
     mGlobals.bClean = false;
-    choose("FileClose");
+    choose(items::FileClose);
     QVERIFY(wSave::exists());
     QVERIFY(bringToFront(wSave::existing()));
     MenuBar1::instance()->updateEnabling();
-    for (const char *off : {"FileNew", "FileOpen", "FileClose", "FileSave", "FileQuit"})
-        QVERIFY2(!menuItem(off)->isEnabled(), off);
-    MenuBar1::instance()->dispatch(QStringLiteral("FileQuit"));
+    for (zav::MenuItemId off : {items::FileNew, items::FileOpen, items::FileClose, items::FileSave, items::FileQuit})
+        QVERIFY2(!menuItem(off)->isEnabled(), off.name);
+    MenuBar1::instance()->dispatch(items::FileQuit);
     QCOMPARE(program.platform->system.quits, 0);
 }
 
@@ -128,26 +128,26 @@ void TestMenus::saveAsComesOnOnceTheListHasAFile()
     settle();
     QVERIFY(bringToFront(wMain::existing()));
     MenuBar1::instance()->updateEnabling();
-    QVERIFY(!menuItem("FileSaveAs")->isEnabled());
+    QVERIFY(!menuItem(items::FileSaveAs)->isEnabled());
 
     QTemporaryDir dir;
     const QString first = dir.filePath(QStringLiteral("first"));
     program.platform->dialogs.saveAnswers.enqueue(first);
-    choose("FileSave");
+    choose(items::FileSave);
     QCOMPARE(program.platform->dialogs.saveFilters.size(), 1);
     QVERIFY(QFile::exists(first + ".spl"));
     QCOMPARE(mGlobals.sListName, QStringLiteral("first.spl"));
-    QVERIFY(menuItem("FileSaveAs")->isEnabled());
+    QVERIFY(menuItem(items::FileSaveAs)->isEnabled());
 
     // A named list saves over its file without asking.
     QFile::remove(first + ".spl");
-    choose("FileSave");
+    choose(items::FileSave);
     QCOMPARE(program.platform->dialogs.saveFilters.size(), 1);
     QVERIFY(QFile::exists(first + ".spl"));
 
     const QString second = dir.filePath(QStringLiteral("second.spl"));
     program.platform->dialogs.saveAnswers.enqueue(second);
-    choose("FileSaveAs");
+    choose(items::FileSaveAs);
     QCOMPARE(program.platform->dialogs.saveFilters.size(), 2);
     QVERIFY(QFile::exists(second));
     QCOMPARE(mGlobals.sListName, QStringLiteral("second.spl"));
@@ -164,15 +164,15 @@ void TestMenus::editItemsActOnTheFocusedField()
     QVERIFY(bringToFront(editor));
     editor->efWord->setFocus();
     QTest::keyClicks(editor->efWord, QStringLiteral("heron"));
-    choose("EditSelectAll");
+    choose(items::EditSelectAll);
     QCOMPARE(editor->efWord->selectedText(), QStringLiteral("heron"));
-    choose("EditCut");
+    choose(items::EditCut);
     QCOMPARE(editor->efWord->text(), QString());
-    choose("EditPaste");
-    choose("EditPaste");
+    choose(items::EditPaste);
+    choose(items::EditPaste);
     QCOMPARE(editor->efWord->text(), QStringLiteral("heronheron"));
-    choose("EditSelectAll");
-    choose("EditClear");
+    choose(items::EditSelectAll);
+    choose(items::EditClear);
     QCOMPARE(editor->efWord->text(), QString());
 }
 

@@ -138,7 +138,7 @@ void TestRoundTrip::builtSavedAndReopened()
 
     QTemporaryDir dir;
     dialogs.saveAnswers.enqueue(dir.filePath(QStringLiteral("animals")));
-    choose("FileSave");
+    choose(items::FileSave);
     QVERIFY(mGlobals.bClean);
     QCOMPARE(mGlobals.sListName, QStringLiteral("animals.spl"));
     const Snapshot saved = Snapshot::take();
@@ -147,7 +147,7 @@ void TestRoundTrip::builtSavedAndReopened()
     QCOMPARE(saved.prons.at(0), QStringLiteral("apple"));
     QCOMPARE(saved.defs.at(1), QStringLiteral("<nulldata/>"));
 
-    choose("FileClose");
+    choose(items::FileClose);
     QVERIFY(!wMain::exists());
     QVERIFY(wSplash::exists());
     QCOMPARE(mGlobals.sWord[0], QStringLiteral("<nulldata/>"));

@@ -128,7 +128,7 @@ void TestStartup::startWindowEmptiesTheListEachTimeItOpens()
     mGlobals.sListName = QStringLiteral("birds.spl");
     mGlobals.bClean = true;
     QVERIFY(bringToFront(wMain::existing()));
-    choose("FileClose");
+    choose(items::FileClose);
 
     QVERIFY(wSplash::exists());
     QCOMPARE(mGlobals.sWord[0], kNullData);
@@ -196,14 +196,14 @@ void TestStartup::editorOpensReadyForTheFirstWord()
     if (road == QLatin1String("PushButton1")) {
         QTest::mouseClick(wSplash::existing()->PushButton1, Qt::LeftButton);
     } else if (road.startsWith(QLatin1String("File"))) {
-        choose(qPrintable(road));
+        choose(itemNamed(road));
     } else {
         QTest::mouseClick(wSplash::existing()->PushButton2, Qt::LeftButton);
     }
     settle();
     if (road == QLatin1String("again")) {
         QVERIFY(bringToFront(wMain::existing()));
-        choose("FileClose");
+        choose(items::FileClose);
         QVERIFY(bringToFront(wSplash::existing()));
         QTest::mouseClick(wSplash::existing()->PushButton2, Qt::LeftButton);
         settle();
@@ -244,7 +244,7 @@ void TestStartup::saveQuestionIgnoresTheWindowManagersClose()
     settle();
     mGlobals.bClean = false;
     QVERIFY(bringToFront(wMain::existing()));
-    choose("FileClose");
+    choose(items::FileClose);
     wSave *question = wSave::existing();
     QVERIFY(question);
     QVERIFY(QTest::qWaitForWindowExposed(question));
