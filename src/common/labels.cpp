@@ -8,7 +8,7 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
     auto *l = new QLabel(text, parent);
     if (!name.isEmpty())
         l->setObjectName(name);
-    if (geometry.isValid())
+    if (!geometry.isNull())
         l->setGeometry(geometry);
     if (look.font)
         l->setFont(*look.font);

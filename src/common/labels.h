@@ -20,7 +20,7 @@ struct LabelLook {
     bool plainText = false; // shown as it is, never read as markup
 };
 
-// A static text child of parent. An empty name sets no object name; an empty
+// A static text child of parent. An empty name sets no object name; a null
 // geometry leaves the label to a layout.
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text,
                   const QRect &geometry = QRect(), const LabelLook &look = {});

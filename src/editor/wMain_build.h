@@ -2,6 +2,7 @@
 // Small builders for the editor window's controls in their designed look.
 
 #include "common/appstate.h"
+#include "common/labels.h"
 #include "common/layoutfont.h"
 
 #include <QFont>
@@ -24,14 +25,8 @@ inline QFont designFont(int size = 12)
 
 inline QLabel *makeLabel(QWidget *parent, const QString &text, bool wraps = false)
 {
-    auto *l = new QLabel(text, parent);
-    l->setFont(designFont());
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setWordWrap(wraps);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Qt::black);
-    l->setPalette(p);
-    return l;
+    return zav::makeLabel(parent, QString(), text, QRect(),
+                          {.colour = Qt::black, .font = designFont(), .wraps = wraps});
 }
 
 inline QPushButton *makeButton(QWidget *parent, const QString &text)

@@ -3,6 +3,7 @@
 #include "editor/mGlobals.h"
 #include "MenuBar1.h"
 
+#include "common/labels.h"
 #include "common/pictures.h"
 #include "common/widgets.h"
 #include "common/windowplace.h"
@@ -23,14 +24,8 @@ const QString kRightsNotice =
 QLabel *makeLabel(QWidget *parent, const char *name, const QRect &rect, Qt::Alignment align,
                   const QString &text = QString())
 {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(rect);
-    l->setAlignment(align | Qt::AlignTop);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Qt::white);
-    l->setPalette(p);
-    return l;
+    return zav::makeLabel(parent, QLatin1String(name), text, rect,
+                          {.align = align | Qt::AlignTop, .colour = Qt::white});
 }
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QRect &rect, const QString &text)
