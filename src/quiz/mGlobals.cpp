@@ -2,6 +2,10 @@
 
 #include "listfile/listformat.h"
 
+#include <memory>
+
+namespace quillory {
+
 QuizGlobals mGlobals;
 
 QuizGlobals::QuizGlobals()
@@ -14,6 +18,20 @@ QuizGlobals::QuizGlobals()
     bForceCorrect = false;
     bClean = false; // no list opening started yet
     mResetQuizSlots();
+}
+
+void QuizGlobals::mReset()
+{
+    // What the windows keep stays; all else is a fresh state's (built on
+    // the heap: the slots are large).
+    const zav::AppState windows = *this;
+    QuizView *const openView = mView;
+    *this = *std::make_unique<QuizGlobals>();
+    bSplashIsOpen = windows.bSplashIsOpen;
+    bMainIsOpen = windows.bMainIsOpen;
+    bHelpIsOpen = windows.bHelpIsOpen;
+    bAboutIsOpen = windows.bAboutIsOpen;
+    mView = openView;
 }
 
 void QuizGlobals::mResetQuizSlots()
@@ -41,3 +59,5 @@ QString QuizGlobals::mScoreLine() const
         .arg(iScore)
         .arg(iAskWords);
 }
+
+} // namespace quillory

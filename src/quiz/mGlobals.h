@@ -2,12 +2,16 @@
 // Quillory's one module of global state: the list in memory, the quiz in
 // progress, the window flags, and the routines that load and ask a list.
 
+#include "quizview.h"
+
 #include "common/appstate.h"
 #include "listfile/wordlist.h"
 
 #include <QRandomGenerator>
 
 #include <array>
+
+namespace quillory {
 
 // The two modes of the quiz window's check button.
 inline const QString kCheckModeOK = QStringLiteral("<OK/>");
@@ -16,6 +20,16 @@ inline const QString kCheckModeContinue = QStringLiteral("<Continue/>");
 class QuizGlobals : public zav::listfile::ListGlobals, public zav::AppState {
 public:
     QuizGlobals();
+
+    // Everything back to the values the program starts with, as start-up
+    // puts it (and a test before each case). The window-open flags stay:
+    // the windows keep them (zav::OneInstance).
+    void mReset();
+
+    // The quiz window while it is open, which the routines below tell what
+    // to show; null while none is.
+    QuizView *view() const { return mView; }
+    void setView(QuizView *view) { mView = view; }
 
     // Not used by the quiz; kept so every list counter exists in both programs.
     qint32 iWordNumber = 0;
@@ -60,7 +74,14 @@ public:
     void nextWord();
     void correct();
     void incorrect();
-    // Shows the results window that fits the score and closes the quiz window.
+    // The check button (or Return in the answer field) with the answer as
+    // typed: judges it, or after a shown spelling moves on.
+    void mCheck(const QString &typed);
+    // The word typed again after a miss: right moves on, wrong beeps.
+    void mCheckCorrection(const QString &typed);
+    // Leaves a miss for the next word, or the end of the quiz.
+    void mNextAfterMiss();
+    // The quiz has ended: its results show and the quiz window closes.
     void mEndQuiz();
 
     // A Quit or Close chosen outside the quiz window (wReally.cpp).
@@ -82,6 +103,10 @@ private:
     void readListFile();
     void loadWith(void (QuizGlobals::*reader)());
     void mLeaveEmptiedQuiz();
+
+    QuizView *mView = nullptr;
 };
 
 extern QuizGlobals mGlobals;
+
+} // namespace quillory

@@ -1,51 +1,27 @@
 // Asking the words one by one, judging the answers, scoring, and showing or
-// forcing the correct spelling after a miss.
+// forcing the correct spelling after a miss. The routines change the quiz's
+// state and tell the quiz window (QuizView) what to show; the end of a quiz
+// is announced to the program (QuizHooks), which shows the results.
 
 #include "mGlobals.h"
-#include "quizlook.h"
-#include "wMain.h"
+#include "quizhooks.h"
 
-#include "common/pictures.h"
-#include "common/widgets.h"
 #include "listfile/listformat.h"
 #include "platform/platform.h"
-#include "quizapp/wResults.h"
-#include "quizapp/wResults2.h"
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QScopedValueRollback>
 
 using namespace zav::listfile;
 namespace platform = zav::platform;
 
+namespace quillory {
+
 namespace {
 const QString kLineEndText = QString(QLatin1Char(kLineEnd));
-
-// The definition's text size shrinks as the definition grows.
-int definitionTextSize(qsizetype length, int base)
-{
-    if (length < 85)
-        return base + 6;
-    if (length < 100)
-        return base + 4;
-    if (length < 120)
-        return base + 2;
-    if (length < 140)
-        return base;
-    return base - 2;
-}
 
 // An answer is right when it matches the word, blanks around either and
 // letter case aside.
 bool sameWord(const QString &typed, const QString &word)
 {
     return typed.trimmed().compare(word.trimmed(), Qt::CaseInsensitive) == 0;
-}
-
-wMain *openQuizWindow()
-{
-    return mGlobals.bMainIsOpen ? wMain::existing() : nullptr;
 }
 } // namespace
 
@@ -72,52 +48,14 @@ void QuizGlobals::nextWord()
     sQuizPron = sWordPron[s];
     bAlreadyAsked[s] = true;
 
-    if (wMain *w = openQuizWindow()) {
-        if (bShowCorrectSpelling) {
-            w->stShowCorrect->setEnabled(true);
-            w->stShowCorrect->hide();
-            w->stShowCorrect->setText(QStringLiteral("The correct spelling of this word is: ")
-                                      + kLineEndText + sQuizWord);
-        } else {
-            w->stShowCorrect->hide();
-            w->stShowCorrect->setText(kNullData);
-            w->stShowCorrect->setEnabled(false);
-        }
-        if (bSpeechOn) {
-            w->cvHear->setEnabled(true);
-            w->cvHear->show();
-            w->cvHear->update();
-        } else {
-            w->cvHear->hide();
-            w->cvHear->setEnabled(false);
-        }
-        if (bDefinitionsOn) {
-            QFont f = w->efWordDef->font();
-            f.setPixelSize(definitionTextSize(sQuizDef.size(), iTheFontSize));
-            w->efWordDef->setFont(f);
-            if (isNullData(sQuizDef)) {
-                w->efWordDef->hide();
-            } else {
-                w->efWordDef->show();
-                // Smaller still where the whole definition needs it.
-                zav::quiz::setWrappedFittedText(w->efWordDef,
-                                                QStringLiteral("Definition: ") + kLineEndText + sQuizDef,
-                                                f.pixelSize());
-            }
-        } else {
-            w->efWordDef->hide();
-            w->efWordDef->setText(kNullData);
-        }
-        w->efForceCorrect->hide();
-        w->efForceCorrect->setText(bForceCorrect ? QString() : kNullData);
-        w->efWord->setReadOnly(false);
-        w->cvCheck->setEnabled(true);
-        w->cvCheck->show();
-        w->cvCheck->update();
-        w->cvContinue->hide();
-        w->cvContinue->setEnabled(false);
-        w->cvContinue->update();
-        w->efWord->setFocus();
+    if (mView) {
+        QuizView::Word word;
+        word.hearable = bSpeechOn;
+        if (bDefinitionsOn && !isNullData(sQuizDef))
+            word.definition = sQuizDef;
+        if (bShowCorrectSpelling)
+            word.spelling = sQuizWord;
+        mView->showWord(word);
     }
     scvCheckMode = kCheckModeOK;
     if (bSpeechOn)
@@ -130,9 +68,9 @@ void QuizGlobals::correct()
         platform::sound().playToEnd(QStringLiteral("sndCorrect"));
     ++iScore;
     ++iAsked;
-    if (wMain *w = openQuizWindow()) {
-        w->mShowScore();
-        w->efWord->clear();
+    if (mView) {
+        mView->showScore(mScoreLine());
+        mView->clearAnswer();
     }
     if (iAsked >= iAskWords)
         mEndQuiz();
@@ -145,149 +83,73 @@ void QuizGlobals::incorrect()
     if (bSoundOn)
         platform::sound().playToEnd(QStringLiteral("sndIncorrect"));
     ++iAsked;
-    wMain *w = openQuizWindow();
-    if (!w)
+    // No quiz window: no quiz being asked, so nothing follows the count.
+    if (!mView)
         return;
-
-    w->efWord->setReadOnly(true);
-    if (bShowCorrectSpelling) {
-        w->stShowCorrect->setEnabled(true);
-        w->stShowCorrect->show();
-        w->stShowCorrect->update();
-    } else {
-        w->stShowCorrect->hide();
-    }
 
     if (bForceCorrect) {
-        w->cvCheck->hide();
-        w->cvCheck->setEnabled(false);
         scvCheckMode = kCheckModeOK;
-        w->mSetHeight(wMain::kCorrectionHeight);
-        w->stMustCorrect->show();
-        w->efForceCorrect->show();
-        w->efForceCorrect->setEnabled(true);
-        w->efForceCorrect->setReadOnly(false);
-        w->efForceCorrect->clear();
-        w->cvContinue->setEnabled(true);
-        w->cvContinue->show();
-        w->cvContinue->update();
-    } else {
-        w->cvCheck->setEnabled(true);
-        w->cvCheck->show();
-        w->cvCheck->update();
-        w->mSetHeight(wMain::kAskHeight);
-        w->stMustCorrect->hide();
-        w->efForceCorrect->hide();
-        w->efForceCorrect->setEnabled(false);
-        w->efForceCorrect->setText(kNullData);
-        w->efForceCorrect->setReadOnly(true);
-        w->cvContinue->hide();
-        w->cvContinue->setEnabled(false);
-        if (bShowCorrectSpelling) {
-            scvCheckMode = kCheckModeContinue;
-            w->cvCheck->setBackdrop(zav::picture(QStringLiteral("pArrowButton_th1")));
-            w->cvCheck->show();
-            w->efWord->setEnabled(false);
-        } else if (iAsked >= iAskWords) {
-            mEndQuiz();
-            return;
-        } else {
-            w->mSetHeight(wMain::kAskHeight);
-            w->efWord->clear();
-            nextWord();
-        }
-    }
-
-    // The score line shows the miss; the focus goes where the student types next.
-    if (wMain *open = openQuizWindow()) {
-        open->mUpdateMainDisplay();
-        if (bForceCorrect)
-            open->efForceCorrect->setFocus();
-    }
-}
-
-void QuizGlobals::mEndQuiz()
-{
-    // A results window still up from an earlier quiz (a list handed over
-    // while it showed) is brought up to this quiz's results.
-    if (iAsked == iScore) {
-        if (wResults *earlier = wResults::existing())
-            earlier->Event_Open();
-        wResults::instance()->show();
-    } else {
-        if (wResults2 *earlier = wResults2::existing())
-            earlier->Event_Open();
-        wResults2::instance()->show();
-    }
-    if (wMain *w = openQuizWindow())
-        w->mCloseWindow();
-}
-
-void wMain::mcvCheckButton()
-{
-    if (mJudging)
+        mView->showMustCorrect(bShowCorrectSpelling);
+    } else if (bShowCorrectSpelling) {
+        scvCheckMode = kCheckModeContinue;
+        mView->showCorrectSpelling();
+    } else if (iAsked >= iAskWords) {
+        mEndQuiz();
         return;
-    QScopedValueRollback<bool> judging(mJudging, true);
+    } else {
+        nextWord();
+    }
 
-    if (mGlobals.scvCheckMode == kCheckModeOK) {
+    // The score line shows the miss.
+    if (mView) {
+        mView->showListName(sListName);
+        mView->showScore(mScoreLine());
+    }
+}
+
+void QuizGlobals::mCheck(const QString &typed)
+{
+    if (scvCheckMode == kCheckModeOK) {
         // The test is on the text as typed: blanks alone are judged.
-        if (efWord->text().isEmpty())
+        if (typed.isEmpty())
             return;
-        if (sameWord(efWord->text(), mGlobals.sQuizWord)) {
-            mGlobals.correct();
+        if (sameWord(typed, sQuizWord)) {
+            correct();
         } else {
-            mGlobals.sMissed += mGlobals.sQuizWord + kLineEndText;
-            mGlobals.incorrect();
+            sMissed += sQuizWord + kLineEndText;
+            incorrect();
         }
-    } else if (mGlobals.scvCheckMode == kCheckModeContinue) {
-        if (mGlobals.iAsked >= mGlobals.iAskWords) {
-            mGlobals.mEndQuiz();
-            return;
-        }
-        mSetHeight(kAskHeight);
-        efWord->setEnabled(true);
-        efWord->clear();
-        efWord->setFocus();
-        cvCheck->setBackdrop(zav::picture(QStringLiteral("pCheckmarkButton_th1")));
-        mGlobals.nextWord();
+    } else if (scvCheckMode == kCheckModeContinue) {
+        mNextAfterMiss();
     }
 }
 
-void wMain::mcvContinueButton()
+void QuizGlobals::mCheckCorrection(const QString &typed)
 {
-    if (mJudging)
-        return;
-    QScopedValueRollback<bool> judging(mJudging, true);
-
-    if (sameWord(efForceCorrect->text(), mGlobals.sQuizWord)) {
-        if (mGlobals.bSoundOn)
+    if (sameWord(typed, sQuizWord)) {
+        if (bSoundOn)
             platform::sound().playToEnd(QStringLiteral("sndCorrect"));
-        moveOnAfterMiss();
-    } else if (mGlobals.bSoundOn) {
+        mNextAfterMiss();
+    } else if (bSoundOn) {
         platform::sound().beep();
     }
 }
 
-bool wMain::stMustCorrect_MouseDown(int, int)
+void QuizGlobals::mNextAfterMiss()
 {
-    return true;
+    if (iAsked >= iAskWords)
+        mEndQuiz();
+    else
+        nextWord();
 }
 
-void wMain::stMustCorrect_MouseUp(int, int)
+void QuizGlobals::mEndQuiz()
 {
-    if (mJudging)
-        return;
-    QScopedValueRollback<bool> judging(mJudging, true);
-    moveOnAfterMiss();
+    // The results first: the quiz window closes only once another window is up.
+    if (const auto &ended = quizHooks().quizEnded)
+        ended(iAsked == iScore);
+    if (mView)
+        mView->closeQuizWindow();
 }
 
-void wMain::moveOnAfterMiss()
-{
-    if (mGlobals.iAsked >= mGlobals.iAskWords) {
-        mGlobals.mEndQuiz();
-        return;
-    }
-    mSetHeight(kAskHeight);
-    efWord->clear();
-    mGlobals.nextWord();
-}
+} // namespace quillory

@@ -1,14 +1,13 @@
 // Loading a list file for the quiz: the two entry routines, the reader and
-// the shuffle.
+// the shuffle. A list read starts its quiz in a fresh quiz window.
 
 #include "mGlobals.h"
-#include "wMain.h"
+#include "quizhooks.h"
 
 #include "listfile/filetypes.h"
 #include "listfile/listformat.h"
 #include "listfile/listio.h"
 #include "platform/platform.h"
-#include "quizapp/wSplash.h"
 
 #include <QFileInfo>
 
@@ -16,6 +15,15 @@
 
 using namespace zav::listfile;
 namespace platform = zav::platform;
+
+namespace quillory {
+
+namespace {
+QString couldNotOpenMessage(const QString &listName, const QString &reason)
+{
+    return QStringLiteral("The list \"%1\" could not be opened. %2").arg(listName, reason);
+}
+} // namespace
 
 void QuizGlobals::openWordList()
 {
@@ -51,16 +59,12 @@ void QuizGlobals::loadWith(void (QuizGlobals::*reader)())
     // A quiz under way does not go on with the new list: the word on screen
     // and the window's state are the old quiz's. The new list starts its own
     // quiz in a fresh window, from its own first word.
-    if (bMainIsOpen) {
-        if (wMain *w = wMain::existing())
-            w->mCloseWindow();
-        bMainIsOpen = false;
-    }
-    wMain::instance();
-    if (bSplashIsOpen)
-        wSplash::instance()->close();
-    if (bMainIsOpen)
-        wMain::instance()->mUpdateMainDisplay();
+    if (mView)
+        mView->closeQuizWindow();
+    if (const auto &openQuiz = quizHooks().openQuizWindow)
+        openQuiz();
+    if (const auto &closeStart = quizHooks().closeStartWindow)
+        closeStart();
 }
 
 void QuizGlobals::mLeaveEmptiedQuiz()
@@ -68,13 +72,11 @@ void QuizGlobals::mLeaveEmptiedQuiz()
     // The reset above has emptied the list a quiz under way was asking from
     // (a list handed over that could not be read): that quiz cannot go on,
     // so it ends without results and the start window comes back.
-    if (!bMainIsOpen)
+    if (!mView)
         return;
-    if (wMain *w = wMain::existing())
-        w->mCloseWindow();
-    bMainIsOpen = false;
-    if (!bSplashIsOpen)
-        wSplash::instance();
+    mView->closeQuizWindow();
+    if (const auto &showStart = quizHooks().showStartWindow)
+        showStart();
 }
 
 void QuizGlobals::readFile()
@@ -106,7 +108,7 @@ void QuizGlobals::readListFile()
     QByteArray bytes;
     QString error;
     if (!loadListFile(fOutputFile, &bytes, &error)) {
-        refuse(QStringLiteral("The list \"%1\" could not be opened. %2").arg(sListName, error));
+        refuse(couldNotOpenMessage(sListName, error));
         return;
     }
     const ReadStatus status = parseListText(bytes, ReadMode::Quiz, *this);
@@ -147,3 +149,5 @@ void QuizGlobals::swapWords()
     const auto b = size_t(iRandom1.bounded(n));
     std::swap(iWordOrder[a], iWordOrder[b]);
 }
+
+} // namespace quillory

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace zav::quiz {
+namespace quillory {
 
 QLabel *staticText(QWidget *parent, const char *name, const QString &text, QRect geometry,
                    Qt::Alignment align, bool wraps)
@@ -30,15 +30,15 @@ void setTextColor(QWidget *w, const QColor &c)
     w->setPalette(p);
 }
 
-zav::Canvas *pictureButton(QWidget *parent, const char *name, const char *pictureName, QRect geometry)
+zav::PictureButton *pictureButton(QWidget *parent, const char *name, const char *picture,
+                                  const char *pressedPicture, QRect geometry)
 {
-    auto *c = new zav::Canvas(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setBackdrop(zav::picture(QLatin1String(pictureName)));
-    c->setGeometry(geometry);
-    c->setFocusPolicy(Qt::NoFocus);
-    c->setCursor(Qt::PointingHandCursor);
-    return c;
+    auto *b = new zav::PictureButton(zav::picture(QLatin1String(picture)),
+                                     zav::picture(QLatin1String(pressedPicture)), parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(geometry);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
 }
 
 namespace {
@@ -109,4 +109,4 @@ void setWrappedFittedText(QLabel *label, const QString &text, int maxSize)
     label->setText(text.left(shown) + ellipsis);
 }
 
-} // namespace zav::quiz
+} // namespace quillory

@@ -6,19 +6,20 @@
 #include <QLabel>
 
 namespace zav {
-class Canvas;
+class PictureButton;
 }
 
-namespace zav::quiz {
+namespace quillory {
 
 // A static text at left, top, width x height.
 QLabel *staticText(QWidget *parent, const char *name, const QString &text, QRect geometry,
                    Qt::Alignment align, bool wraps);
 void setTextColor(QWidget *w, const QColor &c);
 
-// A canvas used as a picture button at left, top, width x height: it shows
-// the named picture and never takes the keyboard focus.
-zav::Canvas *pictureButton(QWidget *parent, const char *name, const char *pictureName, QRect geometry);
+// A picture button at left, top, width x height showing the named picture,
+// and the pressed one while held; it never takes the keyboard focus.
+zav::PictureButton *pictureButton(QWidget *parent, const char *name, const char *picture,
+                                  const char *pressedPicture, QRect geometry);
 
 // Sets a one-line label's text at the largest size up to maxSize that fits
 // its width and height, so no part of the line is cut off in a wide font.
@@ -29,4 +30,4 @@ void setFittedText(QLabel *label, const QString &text, int maxSize);
 // smallest size shows as much as fits there, ending in "…".
 void setWrappedFittedText(QLabel *label, const QString &text, int maxSize);
 
-} // namespace zav::quiz
+} // namespace quillory

@@ -1,19 +1,21 @@
-// Building the quiz window: frame, controls and their starting looks.
+// Building the quiz window: frame, controls and their starting looks, and
+// what the quiz routines have it show.
 
 #include "wMain.h"
 
 #include "mGlobals.h"
+#include "quizhooks.h"
 #include "quizlook.h"
 #include "common/layoutfont.h"
 
 #include "common/pictures.h"
 #include "common/widgets.h"
 #include "common/windowplace.h"
-#include "quizapp/MenuBar1.h"
+#include "listfile/listformat.h"
 
 #include <QLineEdit>
 
-using namespace zav::quiz;
+namespace quillory {
 
 namespace {
 const QColor kRed(0xFF, 0x00, 0x00);
@@ -32,6 +34,22 @@ QLineEdit *answerField(QWidget *parent, const char *name, QRect geometry)
     e->setAttribute(Qt::WA_InputMethodEnabled, false);
     return e;
 }
+
+// The definition's text size shrinks as the definition grows.
+int definitionTextSize(qsizetype length, int base)
+{
+    if (length < 85)
+        return base + 6;
+    if (length < 100)
+        return base + 4;
+    if (length < 120)
+        return base + 2;
+    if (length < 140)
+        return base;
+    return base - 2;
+}
+
+const QString kLineEndText = QString(QLatin1Char(zav::listfile::kLineEnd));
 } // namespace
 
 wMain::wMain()
@@ -41,13 +59,21 @@ wMain::wMain()
     AddMenuHandlers();
 }
 
+wMain::~wMain()
+{
+    // Deleted without a close (the program's end): no routine may reach it.
+    if (mGlobals.view() == this)
+        mGlobals.setView(nullptr);
+}
+
 void wMain::Layout()
 {
     auto *content = new zav::Canvas(this);
     content->setBackdrop(zav::picture(QStringLiteral("pMain_th1")));
     setCentralWidget(content);
     mContent = content;
-    MenuBar1::instance()->attachTo(this);
+    if (const auto &attach = quizHooks().attachMenuBar)
+        attach(this);
 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowMinimizeButtonHint);
@@ -63,53 +89,56 @@ void wMain::CreateControls()
 
 void wMain::_CreateControls0()
 {
-    QWidget *p = mContent;
+    QWidget *area = mContent;
     const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
     const Qt::Alignment topCentre = Qt::AlignHCenter | Qt::AlignTop;
     const QFont font18 = zav::layoutFont(zav::kTheFontFamily, 18);
 
     // Down to where the score line begins, so that the name's descenders
     // show in the fonts Linux has (they need more than the 20 points Geneva did).
-    stListName = staticText(p, "stListName", QStringLiteral("Quiz Name:"), QRect(21, 18, 520, 24),
+    stListName = staticText(area, "stListName", QStringLiteral("Quiz Name:"), QRect(21, 18, 520, 24),
                             topLeft, false);
     stListName->setFont(font18);
 
-    efWord = answerField(p, "efWord", QRect(21, 176, 510, 39));
+    efWord = answerField(area, "efWord", QRect(21, 176, 510, 39));
 
-    efWordDef = staticText(p, "efWordDef", QStringLiteral("Definition:"), QRect(131, 90, 400, 80),
+    efWordDef = staticText(area, "efWordDef", QStringLiteral("Definition:"), QRect(131, 90, 400, 80),
                            topLeft, true);
     efWordDef->setFont(font18);
     efWordDef->hide();
 
-    stShowCorrect = staticText(p, "stShowCorrect", QString(), QRect(21, 243, 508, 64), topCentre, true);
+    stShowCorrect = staticText(area, "stShowCorrect", QString(), QRect(21, 243, 508, 64), topCentre, true);
     stShowCorrect->setFont(zav::layoutFont(zav::kTheFontFamily, 18, true));
     setTextColor(stShowCorrect, kRed);
     // The check button covers the label's right end: wrap the text short of it.
     stShowCorrect->setContentsMargins(0, 0, 100, 0);
     stShowCorrect->hide();
 
-    efForceCorrect = answerField(p, "efForceCorrect", QRect(21, 352, 510, 39));
+    efForceCorrect = answerField(area, "efForceCorrect", QRect(21, 352, 510, 39));
     efForceCorrect->hide();
     efForceCorrect->setEnabled(false);
 
-    cvHear = pictureButton(p, "cvHear", "pListenButton_th1", QRect(21, 88, 100, 76));
+    cvHear = pictureButton(area, "cvHear", "pListenButton_th1", "pListenButtondepressed_th1",
+                           QRect(21, 88, 100, 76));
     cvHear->hide();
     cvHear->setEnabled(false);
 
-    cvCheck = pictureButton(p, "cvCheck", "pCheckmarkButton_th1", QRect(429, 227, 100, 76));
+    cvCheck = pictureButton(area, "cvCheck", "pCheckmarkButton_th1", "pCheckmarkButtondepressed_th1",
+                            QRect(429, 227, 100, 76));
     cvCheck->setEnabled(false);
 
-    stMustCorrect = staticText(p, "stMustCorrect",
+    stMustCorrect = staticText(area, "stMustCorrect",
                                QStringLiteral("Enter the correct spelling of the word below to continue."),
                                QRect(12, 321, 529, 29), topCentre, true);
     stMustCorrect->setFont(font18);
     stMustCorrect->hide();
 
-    cvContinue = pictureButton(p, "cvContinue", "pArrowButton_th1", QRect(429, 403, 100, 76));
+    cvContinue = pictureButton(area, "cvContinue", "pArrowButton_th1", "pArrowButtondepressed_th1",
+                               QRect(429, 403, 100, 76));
     cvContinue->hide();
     cvContinue->setEnabled(false);
 
-    stScore = staticText(p, "stScore",
+    stScore = staticText(area, "stScore",
                          QStringLiteral("Attempted: 0    Correct: 0    Words In This Quiz: 0"),
                          QRect(21, 42, 514, 34), topCentre, false);
     stScore->setFont(zav::layoutFont(zav::kTheFontFamily, 18, true));
@@ -120,15 +149,17 @@ void wMain::_CreateControls0()
 
     efWord->installEventFilter(this);
     efForceCorrect->installEventFilter(this);
-    connect(cvHear, &zav::Canvas::mouseDown, this, [this](QPoint p) { cvHear_MouseDown(p.x(), p.y()); });
-    connect(cvHear, &zav::Canvas::mouseUp, this, [this](QPoint p) { cvHear_MouseUp(p.x(), p.y()); });
-    connect(cvCheck, &zav::Canvas::mouseDown, this, [this](QPoint p) { cvCheck_MouseDown(p.x(), p.y()); });
-    connect(cvCheck, &zav::Canvas::mouseUp, this, [this](QPoint p) { cvCheck_MouseUp(p.x(), p.y()); });
     stMustCorrect->installEventFilter(this);
-    connect(cvContinue, &zav::Canvas::mouseDown, this,
-            [this](QPoint p) { cvContinue_MouseDown(p.x(), p.y()); });
-    connect(cvContinue, &zav::Canvas::mouseUp, this,
-            [this](QPoint p) { cvContinue_MouseUp(p.x(), p.y()); });
+    // Each button has shown its picture for the press or the release before
+    // its handler runs.
+    const auto bind = [this](zav::PictureButton *button, bool (wMain::*down)(int, int),
+                             void (wMain::*up)(int, int)) {
+        connect(button, &zav::Canvas::mouseDown, this, [this, down](QPoint at) { (this->*down)(at.x(), at.y()); });
+        connect(button, &zav::Canvas::mouseUp, this, [this, up](QPoint at) { (this->*up)(at.x(), at.y()); });
+    };
+    bind(cvHear, &wMain::cvHear_MouseDown, &wMain::cvHear_MouseUp);
+    bind(cvCheck, &wMain::cvCheck_MouseDown, &wMain::cvCheck_MouseUp);
+    bind(cvContinue, &wMain::cvContinue_MouseDown, &wMain::cvContinue_MouseUp);
 }
 
 void wMain::mAppearanceUpdate()
@@ -145,15 +176,119 @@ void wMain::mAppearanceUpdate()
 
 void wMain::mUpdateMainDisplay()
 {
-    // A long name shrinks rather than losing its end.
-    if (stListName->text().compare(mGlobals.sListName, Qt::CaseInsensitive) != 0)
-        setFittedText(stListName, mGlobals.sListName, mGlobals.iTheFontSize + 6);
+    showListName(mGlobals.sListName);
     mShowScore();
 }
 
 void wMain::mShowScore()
 {
-    setFittedText(stScore, mGlobals.mScoreLine(), 18);
+    showScore(mGlobals.mScoreLine());
+}
+
+void wMain::showListName(const QString &name)
+{
+    // A long name shrinks rather than losing its end.
+    if (stListName->text().compare(name, Qt::CaseInsensitive) != 0)
+        setFittedText(stListName, name, mGlobals.iTheFontSize + 6);
+}
+
+void wMain::showScore(const QString &line)
+{
+    setFittedText(stScore, line, 18);
+}
+
+void wMain::showWord(const Word &word)
+{
+    if (mHeight() != kAskHeight)
+        mSetHeight(kAskHeight);
+
+    // The spelling waits, hidden, for a miss.
+    stShowCorrect->hide();
+    stShowCorrect->setEnabled(word.spelling.has_value());
+    stShowCorrect->setText(word.spelling
+                               ? QStringLiteral("The correct spelling of this word is: ") + kLineEndText
+                                     + *word.spelling
+                               : zav::listfile::kNullData);
+
+    cvHear->setVisible(word.hearable);
+    cvHear->setEnabled(word.hearable);
+
+    if (word.definition) {
+        QFont f = efWordDef->font();
+        f.setPixelSize(definitionTextSize(word.definition->size(), mGlobals.iTheFontSize));
+        efWordDef->setFont(f);
+        efWordDef->show();
+        // Smaller still where the whole definition needs it.
+        setWrappedFittedText(efWordDef, QStringLiteral("Definition: ") + kLineEndText + *word.definition,
+                             f.pixelSize());
+    } else {
+        efWordDef->hide();
+        efWordDef->setText(zav::listfile::kNullData);
+    }
+
+    stMustCorrect->hide();
+    efForceCorrect->hide();
+    efForceCorrect->clear();
+    cvContinue->hide();
+    cvContinue->setEnabled(false);
+
+    setCheckFace(false);
+    cvCheck->setEnabled(true);
+    cvCheck->show();
+
+    efWord->setEnabled(true);
+    efWord->setReadOnly(false);
+    efWord->clear();
+    efWord->setFocus();
+}
+
+void wMain::showCorrectSpelling()
+{
+    efWord->setReadOnly(true);
+    efWord->setEnabled(false);
+    stShowCorrect->setEnabled(true);
+    stShowCorrect->show();
+    setCheckFace(true);
+}
+
+void wMain::showMustCorrect(bool withSpelling)
+{
+    efWord->setReadOnly(true);
+    if (withSpelling) {
+        stShowCorrect->setEnabled(true);
+        stShowCorrect->show();
+    }
+    cvCheck->hide();
+    cvCheck->setEnabled(false);
+    mSetHeight(kCorrectionHeight);
+    stMustCorrect->show();
+    efForceCorrect->setEnabled(true);
+    efForceCorrect->setReadOnly(false);
+    efForceCorrect->clear();
+    efForceCorrect->show();
+    cvContinue->setEnabled(true);
+    cvContinue->show();
+    efForceCorrect->setFocus();
+}
+
+void wMain::clearAnswer()
+{
+    efWord->clear();
+}
+
+void wMain::closeQuizWindow()
+{
+    mCloseWindow();
+}
+
+void wMain::setCheckFace(bool arrow)
+{
+    if (arrow)
+        cvCheck->setPictures(zav::picture(QStringLiteral("pArrowButton_th1")),
+                             zav::picture(QStringLiteral("pArrowButtondepressed_th1")));
+    else
+        cvCheck->setPictures(zav::picture(QStringLiteral("pCheckmarkButton_th1")),
+                             zav::picture(QStringLiteral("pCheckmarkButtondepressed_th1")));
 }
 
 void wMain::mSetHeight(int height)
@@ -169,3 +304,5 @@ int wMain::mHeight() const
 {
     return mContent->height();
 }
+
+} // namespace quillory

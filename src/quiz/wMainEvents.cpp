@@ -1,28 +1,29 @@
 // The quiz window's events: opening and closing, its File menu, the keys of
-// the two answer fields and the picture buttons.
+// the two answer fields, the picture buttons and the skip text.
 
 #include "wMain.h"
 
 #include "mGlobals.h"
+#include "menuitems.h"
+#include "quizhooks.h"
 #include "wReally.h"
 #include "wVars.h"
 
-#include "common/pictures.h"
 #include "common/widgets.h"
 #include "platform/platform.h"
-#include "quizapp/wSplash.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 
 namespace platform = zav::platform;
 
-namespace {
-const QPixmap *pic(const char *name) { return zav::picture(QLatin1String(name)); }
+namespace quillory {
 
+namespace {
 // Only text a student can see goes into an answer.
 bool isPrintable(const QString &text)
 {
@@ -42,18 +43,18 @@ void wMain::AddMenuHandlers()
     // Commands reach the window through menuHandler(); nothing to bind here.
 }
 
-bool wMain::menuHandler(const QString &item)
+bool wMain::menuHandler(zav::MenuItemId item)
 {
-    if (item == QLatin1String("FileQuit"))
+    if (item == items::FileQuit)
         return _FileQuit_Action();
-    if (item == QLatin1String("FileClose"))
+    if (item == items::FileClose)
         return _FileClose_Action();
     return false;
 }
 
 void wMain::Event_Open()
 {
-    mGlobals.bMainIsOpen = true;
+    mGlobals.setView(this);
     mGlobals.bQuit = false;
     mGlobals.scvCheckMode = kCheckModeOK;
     mSetHeight(kAskHeight);
@@ -72,14 +73,15 @@ void wMain::Event_Open()
 
 void wMain::Event_Close()
 {
-    mGlobals.bMainIsOpen = false;
+    if (mGlobals.view() == this)
+        mGlobals.setView(nullptr);
 }
 
 void wMain::Event_EnableMenuItems(zav::MenuBarBase &bar)
 {
-    bar.setItemEnabled(QStringLiteral("FileQuit"), true);
-    bar.setItemEnabled(QStringLiteral("FileClose"), true);
-    bar.setItemEnabled(QStringLiteral("FileOpen"), false);
+    bar.setItemEnabled(items::FileQuit, true);
+    bar.setItemEnabled(items::FileClose, true);
+    bar.setItemEnabled(items::FileOpen, false);
 }
 
 bool wMain::_FileQuit_Action()
@@ -89,7 +91,6 @@ bool wMain::_FileQuit_Action()
         wReally::instance()->show();
         return true;
     }
-    mGlobals.bMainIsOpen = false;
     return false; // the program quits
 }
 
@@ -105,28 +106,27 @@ bool wMain::_FileClose_Action()
         mGlobals.mEndQuiz();
     } else {
         // The student already confirmed ending this quiz.
-        mGlobals.bMainIsOpen = false;
         mCloseWindow();
-        if (!mGlobals.bSplashIsOpen)
-            wSplash::instance();
+        if (const auto &showStart = quizHooks().showStartWindow)
+            showStart();
     }
     return true;
 }
 
 void wMain::mCloseWindow()
 {
-    mClosingByProgram = true;
-    close();
+    mCloseDecided = true;
+    closeByProgram();
 }
 
 void wMain::closeEvent(QCloseEvent *event)
 {
-    if (!mClosingByProgram) {
+    if (!isClosingByProgram() && !mCloseDecided) {
         // The window has no close box: a close asked for from outside the
         // program is its File > Close, which may decide to close the window
         // (its own close request is swallowed while this one runs).
         _FileClose_Action();
-        if (!mClosingByProgram) {
+        if (!mCloseDecided) {
             event->ignore();
             return;
         }
@@ -183,7 +183,7 @@ bool wMain::efForceCorrect_KeyDown(const QString &key)
     return answerKey(efForceCorrect, cvContinue, key, &wMain::mcvContinueButton);
 }
 
-bool wMain::answerKey(QLineEdit *field, zav::Canvas *gate, const QString &key, void (wMain::*action)())
+bool wMain::answerKey(QLineEdit *field, QWidget *gate, const QString &key, void (wMain::*action)())
 {
     if (key.isEmpty())
         return true;
@@ -208,16 +208,16 @@ bool wMain::answerKey(QLineEdit *field, zav::Canvas *gate, const QString &key, v
     return true;
 }
 
+// The buttons show their pressed and rest pictures themselves; a handler
+// paints the button at once, before anything slow (a sound) runs.
 bool wMain::cvHear_MouseDown(int, int)
 {
-    cvHear->setBackdrop(pic("pListenButtondepressed_th1"));
     cvHear->repaint();
     return true;
 }
 
 void wMain::cvHear_MouseUp(int, int)
 {
-    cvHear->setBackdrop(pic("pListenButton_th1"));
     cvHear->repaint();
     if (mGlobals.bSpeechOn)
         platform::speech().speak(mGlobals.sQuizPron);
@@ -225,34 +225,60 @@ void wMain::cvHear_MouseUp(int, int)
 
 bool wMain::cvCheck_MouseDown(int, int)
 {
-    if (cvCheck->backdrop() == pic("pCheckmarkButton_th1"))
-        cvCheck->setBackdrop(pic("pCheckmarkButtondepressed_th1"));
-    else if (cvCheck->backdrop() == pic("pArrowButton_th1"))
-        cvCheck->setBackdrop(pic("pArrowButtondepressed_th1"));
     cvCheck->repaint();
     return true;
 }
 
 void wMain::cvCheck_MouseUp(int, int)
 {
-    if (cvCheck->backdrop() == pic("pCheckmarkButtondepressed_th1"))
-        cvCheck->setBackdrop(pic("pCheckmarkButton_th1"));
-    else if (cvCheck->backdrop() == pic("pArrowButtondepressed_th1"))
-        cvCheck->setBackdrop(pic("pArrowButton_th1"));
     cvCheck->repaint();
     mcvCheckButton();
 }
 
 bool wMain::cvContinue_MouseDown(int, int)
 {
-    cvContinue->setBackdrop(pic("pArrowButtondepressed_th1"));
     cvContinue->repaint();
     return true;
 }
 
 void wMain::cvContinue_MouseUp(int, int)
 {
-    cvContinue->setBackdrop(pic("pArrowButton_th1"));
     cvContinue->repaint();
     mcvContinueButton();
 }
+
+void wMain::mcvCheckButton()
+{
+    if (mJudging)
+        return;
+    QScopedValueRollback<bool> judging(mJudging, true);
+    mGlobals.mCheck(efWord->text());
+}
+
+void wMain::mcvContinueButton()
+{
+    if (mJudging)
+        return;
+    QScopedValueRollback<bool> judging(mJudging, true);
+    mGlobals.mCheckCorrection(efForceCorrect->text());
+}
+
+bool wMain::stMustCorrect_MouseDown(int, int)
+{
+    return true;
+}
+
+void wMain::stMustCorrect_MouseUp(int, int)
+{
+    if (mJudging)
+        return;
+    QScopedValueRollback<bool> judging(mJudging, true);
+    moveOnAfterMiss();
+}
+
+void wMain::moveOnAfterMiss()
+{
+    mGlobals.mNextAfterMiss();
+}
+
+} // namespace quillory

@@ -1,22 +1,24 @@
 #include "wReally.h"
 
 #include "mGlobals.h"
+#include "menuitems.h"
+#include "quizhooks.h"
 #include "quizlook.h"
-#include "common/layoutfont.h"
 #include "wMain.h"
+#include "common/layoutfont.h"
 
 #include "common/pictures.h"
 #include "common/widgets.h"
 #include "platform/platform.h"
-#include "quizapp/wSplash.h"
 
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
 
-using namespace zav::quiz;
 namespace platform = zav::platform;
+
+namespace quillory {
 
 namespace {
 const QPixmap *pic(const char *name) { return zav::picture(QLatin1String(name)); }
@@ -58,10 +60,10 @@ void wReally::_CreateControls0()
     stReally->setFont(zav::layoutFont(zav::kTheFontFamily, 18));
     setTextColor(stReally, QColor(0xFF, 0xFF, 0xFF));
 
-    cvYes = pictureButton(this, "cvYes", "pYesButton_th1", QRect(366, 13, 100, 76));
+    cvYes = pictureButton(this, "cvYes", "pYesButton_th1", "pYesButtondepressed_th1", QRect(366, 13, 100, 76));
     connect(cvYes, &zav::Canvas::mouseUp, this, [this](QPoint p) { cvYes_MouseUp(p.x(), p.y()); });
     connect(cvYes, &zav::Canvas::mouseDown, this, [this](QPoint p) { cvYes_MouseDown(p.x(), p.y()); });
-    cvNo = pictureButton(this, "cvNo", "pNoButton_th1", QRect(244, 13, 100, 76));
+    cvNo = pictureButton(this, "cvNo", "pNoButton_th1", "pNoButtondepressed_th1", QRect(244, 13, 100, 76));
     connect(cvNo, &zav::Canvas::mouseDown, this, [this](QPoint p) { cvNo_MouseDown(p.x(), p.y()); });
     connect(cvNo, &zav::Canvas::mouseUp, this, [this](QPoint p) { cvNo_MouseUp(p.x(), p.y()); });
 
@@ -91,19 +93,20 @@ void wReally::mAppearanceUpdate()
 
 void wReally::Event_EnableMenuItems(zav::MenuBarBase &bar)
 {
-    for (const char *name : {"FileQuit", "FileClose", "FileOpen"})
-        bar.setItemEnabled(QLatin1String(name), false);
+    for (zav::MenuItemId item : {items::FileQuit, items::FileClose, items::FileOpen})
+        bar.setItemEnabled(item, false);
 }
 
+// The buttons show their pressed and rest pictures themselves; a handler
+// paints the button at once, before anything slow (a sound) runs.
 bool wReally::cvYes_MouseDown(int, int)
 {
-    cvYes->setBackdrop(pic("pYesButtondepressed_th1"));
+    cvYes->repaint();
     return true;
 }
 
 bool wReally::cvNo_MouseDown(int, int)
 {
-    cvNo->setBackdrop(pic("pNoButtondepressed_th1"));
     cvNo->repaint();
     return true;
 }
@@ -114,7 +117,6 @@ void wReally::cvYes_MouseUp(int, int)
         return;
     mAnswered = true;
     mGlobals.bReallyQuit = true;
-    cvYes->setBackdrop(pic("pYesButton_th1"));
     cvYes->repaint();
     if (mGlobals.bSoundOn)
         platform::sound().playToEnd(QStringLiteral("sndSelect"));
@@ -122,13 +124,10 @@ void wReally::cvYes_MouseUp(int, int)
         platform::system().quit();
         return;
     }
-    if (mGlobals.bMainIsOpen) {
-        if (wMain *w = wMain::existing())
-            w->mCloseWindow();
-        mGlobals.bMainIsOpen = false;
-    }
-    if (!mGlobals.bSplashIsOpen)
-        wSplash::instance();
+    if (wMain *quiz = wMain::existing())
+        quiz->mCloseWindow();
+    if (const auto &showStart = quizHooks().showStartWindow)
+        showStart();
     closeDialog();
 }
 
@@ -138,7 +137,6 @@ void wReally::cvNo_MouseUp(int, int)
         return;
     mAnswered = true;
     mGlobals.bReallyQuit = false;
-    cvNo->setBackdrop(pic("pNoButton_th1"));
     cvNo->repaint();
     if (mGlobals.bSoundOn)
         platform::sound().playToEnd(QStringLiteral("sndSelect"));
@@ -152,17 +150,17 @@ void wReally::reject()
 
 void wReally::closeDialog()
 {
-    mClosingByProgram = true;
-    close();
+    mCloseDecided = true;
+    closeByProgram();
 }
 
 void wReally::closeEvent(QCloseEvent *event)
 {
-    if (!mClosingByProgram) {
+    if (!isClosingByProgram() && !mCloseDecided) {
         // No close box: a close from outside the program answers No, which
         // closes the dialog unless an answer is already being acted on.
         cvNo_MouseUp(0, 0);
-        if (!mClosingByProgram) {
+        if (!mCloseDecided) {
             event->ignore();
             return;
         }
@@ -177,7 +175,9 @@ void QuizGlobals::mQuitRoutine()
         wReally::instance()->show();
     } else if (bQuit) {
         platform::system().quit();
-    } else {
-        wSplash::instance();
+    } else if (const auto &showStart = quizHooks().showStartWindow) {
+        showStart();
     }
 }
+
+} // namespace quillory

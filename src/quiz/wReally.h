@@ -9,8 +9,10 @@
 class QFrame;
 class QLabel;
 namespace zav {
-class Canvas;
+class PictureButton;
 }
+
+namespace quillory {
 
 class wReally : public QDialog, public zav::MenuClient, public zav::OneInstance<wReally> {
     Q_OBJECT
@@ -18,8 +20,8 @@ public:
     wReally();
 
     QLabel *stReally = nullptr;
-    zav::Canvas *cvYes = nullptr;
-    zav::Canvas *cvNo = nullptr;
+    zav::PictureButton *cvYes = nullptr;
+    zav::PictureButton *cvNo = nullptr;
     QFrame *Rectangle1 = nullptr;
     QFrame *Rectangle2 = nullptr;
     QFrame *Rectangle3 = nullptr;
@@ -48,6 +50,15 @@ private:
     void _CreateControls0();
     void closeDialog();
 
-    bool mAnswered = false; // a second click while the first one acts does nothing
-    bool mClosingByProgram = false;
+    // An answer is being acted on: a second click meanwhile (during the
+    // click's sound) does nothing, and the dialog cannot be closed from
+    // outside.
+    bool mAnswered = false;
+    // The program has decided the dialog closes. Kept beside
+    // isClosingByProgram(): No, run inside a close event asked for from
+    // outside, decides it while Qt refuses a second close, and that event
+    // must then accept.
+    bool mCloseDecided = false;
 };
+
+} // namespace quillory

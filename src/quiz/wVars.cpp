@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+namespace quillory {
+
 wVars::wVars()
 {
     Layout();
@@ -93,3 +95,5 @@ void wVars::closeEvent(QCloseEvent *event)
     Timer1->stop();
     markClosed();
 }
+
+} // namespace quillory

@@ -9,6 +9,8 @@
 class QPlainTextEdit;
 class QTimer;
 
+namespace quillory {
+
 class wVars : public QWidget, public zav::OneInstance<wVars> {
     Q_OBJECT
 public:
@@ -32,3 +34,5 @@ private:
     void CreateControls();
     void _CreateControls0();
 };
+
+} // namespace quillory

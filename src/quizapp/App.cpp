@@ -3,6 +3,8 @@
 #include "MenuBar1.h"
 #include "gathmerekey.h"
 #include "quiz/mGlobals.h"
+#include "quiz/quizhooks.h"
+#include "quiz/wMain.h"
 #include "wAbout.h"
 #include "wHelp.h"
 #include "wResults.h"
@@ -17,20 +19,33 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFileOpenEvent>
-#include <QRandomGenerator>
+
+namespace quillory {
 
 App::App()
 {
     MenuBar1 *bar = MenuBar1::instance();
-    bar->appHandler = [this](const QString &item) {
-        if (item == QLatin1String("HelpAbout"))
+    bar->appHandler = [this](zav::MenuItemId item) {
+        if (item == items::HelpAbout)
             return _HelpAbout_Action();
-        if (item == QLatin1String("HelpZavQuilloryHelp"))
+        if (item == items::HelpZavQuilloryHelp)
             return _HelpZavQuilloryHelp_Action();
         return false;
     };
     bar->appEnabler = [this](zav::MenuBarBase &b) { Event_EnableMenuItems(b); };
     bar->platformQuit = &App::mQuit;
+
+    // What the quiz folder announces, the application acts on.
+    QuizHooks &hooks = quizHooks();
+    hooks.attachMenuBar = [](QMainWindow *window) { MenuBar1::instance()->attachTo(window); };
+    hooks.openQuizWindow = [] { wMain::instance(); };
+    hooks.quizEnded = &App::mShowResults;
+    hooks.showStartWindow = [] { wSplash::instance(); };
+    hooks.closeStartWindow = [] {
+        if (wSplash *start = wSplash::existing())
+            start->closeByProgram();
+    };
+
     // Documents opened from the desktop arrive as file-open events on some
     // platforms.
     qApp->installEventFilter(this);
@@ -42,6 +57,7 @@ App::~App()
     bar->appHandler = nullptr;
     bar->appEnabler = nullptr;
     bar->platformQuit = nullptr;
+    quizHooks() = QuizHooks();
 }
 
 void App::mStartUp(const QStringList &documents)
@@ -75,18 +91,9 @@ bool App::mCheckMacSystemRequirements()
 
 void App::mSetGlobals()
 {
-    mGlobals.bTest = false;
-    mGlobals.bGathmereActive = false;
-    mGlobals.sGathmereProgID.clear();
-    mGlobals.bSoundOn = true;
-    mGlobals.bSpeechOn = true;
-    mGlobals.iAsked = 0;
-    mGlobals.iScore = 0;
-    mGlobals.iTotalWords = 0;
-    mGlobals.mForgetList();
-    mGlobals.scvCheckMode = kCheckModeOK;
-    mGlobals.sMissed.clear();
-    mGlobals.iRandom1 = QRandomGenerator::securelySeeded();
+    // Everything as a fresh program has it: sound and speech on, no list,
+    // no score, no score reporting until the key file says so, a new seed.
+    mGlobals.mReset();
 }
 
 void App::mCheckForGathmere()
@@ -94,16 +101,31 @@ void App::mCheckForGathmere()
     // The program's own folder, never the current one: a key file left
     // wherever the program happens to be started must not send students'
     // names over the network.
-    const quizapp::GathmereKey key
-        = quizapp::readGathmereKeyFile(QCoreApplication::applicationDirPath());
+    const GathmereKey key
+        = readGathmereKeyFile(QCoreApplication::applicationDirPath());
     mGlobals.sGathmereProgID = key.progId;
     mGlobals.bGathmereActive = key.active;
 }
 
 void App::Event_EnableMenuItems(zav::MenuBarBase &bar)
 {
-    bar.setItemEnabled(QStringLiteral("HelpAbout"), true);
-    bar.setItemEnabled(QStringLiteral("HelpZavQuilloryHelp"), true);
+    bar.setItemEnabled(items::HelpAbout, true);
+    bar.setItemEnabled(items::HelpZavQuilloryHelp, true);
+}
+
+void App::mShowResults(bool perfect)
+{
+    // A results window still up from an earlier quiz (a list handed over
+    // while it showed) is brought up to this quiz's results.
+    if (perfect) {
+        if (wResults *earlier = wResults::existing())
+            earlier->Event_Open();
+        wResults::instance()->show();
+    } else {
+        if (wResults2 *earlier = wResults2::existing())
+            earlier->Event_Open();
+        wResults2::instance()->show();
+    }
 }
 
 void App::Event_OpenDocument(const QString &path)
@@ -174,3 +196,5 @@ bool App::eventFilter(QObject *watched, QEvent *event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace quillory

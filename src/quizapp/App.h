@@ -8,6 +8,8 @@
 
 namespace zav { class MenuBarBase; }
 
+namespace quillory {
+
 class App : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +39,10 @@ public:
     // names a group; read once, at start-up.
     void mCheckForGathmere();
 
+    // The end of a quiz, announced by the quiz routines: the results window
+    // that fits the score (perfect: every answer right at the first try).
+    static void mShowResults(bool perfect);
+
     // Quits the program. An open results window is closed first, so its
     // close event runs once before the program ends.
     static void mQuit();
@@ -51,3 +57,5 @@ protected:
 private:
     static void mCloseResultsWindows();
 };
+
+} // namespace quillory

@@ -1,5 +1,7 @@
 #include "MenuBar1.h"
 
+namespace quillory {
+
 MenuBar1 *MenuBar1::_implicitInstance = nullptr;
 
 MenuBar1 *MenuBar1::instance()
@@ -19,22 +21,21 @@ MenuBar1::MenuBar1()
 void MenuBar1::Untitled0()
 {
     addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
-    addItem(QStringLiteral("FileMenu"), QStringLiteral("FileOpen"), QStringLiteral("Open"),
-            QStringLiteral("Cmd+O"));
-    addItem(QStringLiteral("FileMenu"), QStringLiteral("FileClose"), QStringLiteral("Close"),
-            QStringLiteral("Cmd+W"));
-    addItem(QStringLiteral("FileMenu"), QStringLiteral("FilePrint"), QStringLiteral("Print"),
-            QStringLiteral("Cmd+P"));
-    addItem(QStringLiteral("FileMenu"), QStringLiteral("FileQuit"), QStringLiteral("Quit"),
-            QStringLiteral("Cmd+Q"), Kind::Quit);
+    addItem(QStringLiteral("FileMenu"), items::FileOpen, QStringLiteral("Open"), QStringLiteral("Cmd+O"));
+    addItem(QStringLiteral("FileMenu"), items::FileClose, QStringLiteral("Close"), QStringLiteral("Cmd+W"));
+    addItem(QStringLiteral("FileMenu"), items::FilePrint, QStringLiteral("Print"), QStringLiteral("Cmd+P"));
+    addItem(QStringLiteral("FileMenu"), items::FileQuit, QStringLiteral("Quit"), QStringLiteral("Cmd+Q"),
+            Kind::Quit);
 }
 
 // Help menu. Linux has no application menu, so About stays here.
 void MenuBar1::Untitled1()
 {
     addMenu(QStringLiteral("HelpMenu"), QStringLiteral("&Help"));
-    addItem(QStringLiteral("HelpMenu"), QStringLiteral("HelpAbout"),
-            QStringLiteral("About Zav Quillory"), QString(), Kind::AppMenu);
-    addItem(QStringLiteral("HelpMenu"), QStringLiteral("HelpZavQuilloryHelp"),
-            QStringLiteral("Zav Quillory Help"), QStringLiteral("Cmd+?"));
+    addItem(QStringLiteral("HelpMenu"), items::HelpAbout, QStringLiteral("About Zav Quillory"), QString(),
+            Kind::AppMenu);
+    addItem(QStringLiteral("HelpMenu"), items::HelpZavQuilloryHelp, QStringLiteral("Zav Quillory Help"),
+            QStringLiteral("Cmd+?"));
 }
+
+} // namespace quillory

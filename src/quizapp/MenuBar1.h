@@ -1,7 +1,11 @@
 #pragma once
-// Quillory's one menu bar: File and Help.
+// Quillory's one menu bar: File and Help. Its items are named once, in
+// quiz/menuitems.h (quillory::items), where the quiz windows reach them too.
 
 #include "common/menubar.h"
+#include "quiz/menuitems.h"
+
+namespace quillory {
 
 class MenuBar1 : public zav::MenuBarBase {
     Q_OBJECT
@@ -14,3 +18,5 @@ private:
     void Untitled1();
     static MenuBar1 *_implicitInstance;
 };
+
+} // namespace quillory

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace quizapp {
+namespace quillory {
 namespace {
 // Where the line starting at from ends (its line end excluded) and where
 // the next line starts; next is -1 when the bytes end inside the line.
@@ -101,4 +101,4 @@ GathmereKey readGathmereKeyFile(const QString &folder)
     return parseGathmereKey(bytes, truncated);
 }
 
-} // namespace quizapp
+} // namespace quillory

@@ -5,7 +5,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-namespace quizapp {
+namespace quillory {
 
 inline const QString kGathmereKeyFileName = QStringLiteral("GathmereKeyFile");
 
@@ -31,4 +31,4 @@ GathmereKey parseGathmereKey(QByteArrayView bytes, bool truncated = false);
 // it); anything missing or unreadable leaves reporting off.
 GathmereKey readGathmereKeyFile(const QString &folder);
 
-} // namespace quizapp
+} // namespace quillory

@@ -6,6 +6,8 @@
 
 #include "common/runprogram.h"
 
+using quillory::App;
+
 int main(int argc, char *argv[])
 {
     return zav::runProgram<App>("Quillory", argc, argv, [](App &app) {

@@ -19,15 +19,13 @@
 
 #include <memory>
 
-namespace quizapp {
+namespace quillory {
 
 QString resultsPrintText(const QString &name, const QString &scoreLine, const QString &wordsToStudy)
 {
     const QString twoEnds = QString(2, QLatin1Char(zav::listfile::kLineEnd));
     return twoEnds + name + twoEnds + scoreLine + twoEnds + wordsToStudy;
 }
-
-} // namespace quizapp
 
 namespace {
 
@@ -50,7 +48,7 @@ void drawPrintPicture(QPainter &p, const QString &name, const QPointF &at)
 void ResultsWindow::mPrint()
 {
     efForPrint->setEnabled(true);
-    efForPrint->setPlainText(quizapp::resultsPrintText(
+    efForPrint->setPlainText(resultsPrintText(
         efName->text(), stScore->text(), efMissedWords ? efMissedWords->toPlainText() : QString()));
 
     zav::PrintPages pages;
@@ -76,3 +74,5 @@ void ResultsWindow::mPrint()
     efForPrint->clear();
     efForPrint->setEnabled(false);
 }
+
+} // namespace quillory

@@ -6,11 +6,11 @@
 
 #include <QString>
 
-namespace quizapp {
+namespace quillory {
 
 // Two line ends, the name, two line ends, the score line, two line ends, and
 // the words-to-study text as the field holds it (empty for a perfect score).
 QString resultsPrintText(const QString &name, const QString &scoreLine,
                          const QString &wordsToStudy = QString());
 
-} // namespace quizapp
+} // namespace quillory

@@ -1,6 +1,7 @@
 #include "resultswindow.h"
 
 #include "App.h"
+#include "MenuBar1.h"
 #include "scorereport.h"
 #include "quiz/mGlobals.h"
 #include "windowframe.h"
@@ -17,6 +18,8 @@
 #include <QPointer>
 #include <QTextEdit>
 
+namespace quillory {
+
 namespace {
 const QString kChime = QStringLiteral("chime");
 const QString kClick = QStringLiteral("sndSelect");
@@ -24,13 +27,13 @@ const QString kClick = QStringLiteral("sndSelect");
 
 ResultsWindow::ResultsWindow(const Design &d) : mReportsPerfectScore(d.reportsPerfectScore)
 {
-    zav::Canvas *canvas = quizapp::makeFixedWindow(this, d.backdrop, d.size);
+    zav::Canvas *canvas = makeFixedWindow(this, d.backdrop, d.size);
     setWindowTitle(QStringLiteral("Results"));
 
-    stTitle = quizapp::makeLabel(canvas, QStringLiteral("stTitle"), QRect(31, 21, 393, 20),
-                                 Qt::white, Qt::AlignLeft);
-    stScore = quizapp::makeLabel(canvas, QStringLiteral("stScore"), QRect(31, 60, d.scoreWidth, 20),
-                                 Qt::white, Qt::AlignLeft);
+    stTitle = makeLabel(canvas, QStringLiteral("stTitle"), QRect(31, 21, 393, 20),
+                        Qt::white, Qt::AlignLeft);
+    stScore = makeLabel(canvas, QStringLiteral("stScore"), QRect(31, 60, d.scoreWidth, 20),
+                        Qt::white, Qt::AlignLeft);
 
     efName = new QLineEdit(canvas);
     efName->setObjectName(QStringLiteral("efName"));
@@ -57,9 +60,9 @@ ResultsWindow::ResultsWindow(const Design &d) : mReportsPerfectScore(d.reportsPe
     connect(cvQuit, &zav::PictureButton::action, this, &ResultsWindow::cvQuit_MouseUp);
     connect(cvNewQuiz, &zav::PictureButton::action, this, &ResultsWindow::cvNewQuiz_MouseUp);
 
-    stYourName = quizapp::makeLabel(canvas, QStringLiteral("stYourName"),
-                                    QRect(32, d.yourNameTop, 389, 20), Qt::white, Qt::AlignLeft,
-                                    QStringLiteral("Your Name:"));
+    stYourName = makeLabel(canvas, QStringLiteral("stYourName"),
+                           QRect(32, d.yourNameTop, 389, 20), Qt::white, Qt::AlignLeft,
+                           QStringLiteral("Your Name:"));
 
     if (d.withMissedWords) {
         efMissedWords = new QTextEdit(canvas);
@@ -77,8 +80,8 @@ ResultsWindow::ResultsWindow(const Design &d) : mReportsPerfectScore(d.reportsPe
     efForPrint->hide();
 
     const auto hoverLabel = [canvas, &d](const QString &name, int left, const QString &text) {
-        QLabel *l = quizapp::makeLabel(canvas, name, QRect(left, d.labelsTop, 100, 20), Qt::black,
-                                       Qt::AlignHCenter, text);
+        QLabel *l = makeLabel(canvas, name, QRect(left, d.labelsTop, 100, 20), Qt::black,
+                              Qt::AlignHCenter, text);
         l->hide();
         return l;
     };
@@ -132,14 +135,14 @@ void ResultsWindow::Event_Open()
 void ResultsWindow::mAppearanceUpdate()
 {
     if (efMissedWords)
-        quizapp::applyLook(efMissedWords, 6);
+        applyLook(efMissedWords, 6);
     for (QWidget *w : {static_cast<QWidget *>(stTitle), static_cast<QWidget *>(stScore),
                        static_cast<QWidget *>(stYourName), static_cast<QWidget *>(efName)})
-        quizapp::applyLook(w, 6);
-    quizapp::applyLook(efForPrint, 2);
+        applyLook(w, 6);
+    applyLook(efForPrint, 2);
     for (QWidget *w : {static_cast<QWidget *>(stAgain), static_cast<QWidget *>(stQuit),
                        static_cast<QWidget *>(stPrint)})
-        quizapp::applyLook(w, -2);
+        applyLook(w, -2);
 }
 
 void ResultsWindow::cvNewQuiz_MouseUp()
@@ -151,7 +154,7 @@ void ResultsWindow::cvNewQuiz_MouseUp()
     if (mGlobals.bSoundOn) {
         QPointer<ResultsWindow> self(this);
         zav::platform::sound().playToEnd(kClick);
-        if (!self || mCloseEventRan)
+        if (!self || isWindowClosed())
             return;
     }
     mShowStartAndClose();
@@ -205,22 +208,22 @@ void ResultsWindow::mShowStartAndClose()
 void ResultsWindow::mCloseWithoutStartWindow()
 {
     mLeaving = true;
-    mForQuit = true;
-    close();
+    closeByProgram();
 }
 
 void ResultsWindow::closeEvent(QCloseEvent *e)
 {
-    if (!mCloseEventRan) {
-        // Any close but the program's end leads back to the start window,
+    if (!isWindowClosed()) {
+        // Any close but the program's own leads back to the start window,
         // whatever started it (the window manager's close acts as File >
         // Close), so the program is never left without a window.
         mLeaving = true;
-        if (!mForQuit)
+        if (!isClosingByProgram())
             mShowStartWindow();
-        mCloseEventRan = true;
-        Event_Close();
+        // Closed from here on: a close asked for while the score report
+        // goes out does nothing more.
         markWindowClosed();
+        Event_Close();
     }
     e->accept();
 }
@@ -235,16 +238,15 @@ void ResultsWindow::mSendScoreReport()
 {
     // The title comes from the window: New Quiz has already put the start
     // window's reset through, which forgets the list's name.
-    const quizapp::ScoreReport report{efName->text(), stTitle->text(), mGlobals.iScore,
-                                      mGlobals.iAsked, mReportsPerfectScore};
+    const ScoreReport report{efName->text(), stTitle->text(), mGlobals.iScore,
+                             mGlobals.iAsked, mReportsPerfectScore};
     const QString line = QuizGlobals::mEncodeWordReverse(
-        quizapp::scoreReportLine(report, zav::platform::system().now()));
+        scoreReportLine(report, zav::platform::system().now()));
     zav::platform::Dialogs *diagnostics = mGlobals.bTest ? &zav::platform::dialogs() : nullptr;
     if (mGlobals.bGathmereActive) {
         if (diagnostics)
             diagnostics->messageBox(QStringLiteral("bGathmereActive=TRUE passed"));
-        quizapp::sendGroupMessage(mGlobals.sGathmereProgID, quizapp::kScoreReportCommand,
-                                  line.toUtf8());
+        sendGroupMessage(mGlobals.sGathmereProgID, kScoreReportCommand, line.toUtf8());
     }
     if (diagnostics) {
         diagnostics->messageBox(line);
@@ -254,15 +256,17 @@ void ResultsWindow::mSendScoreReport()
 
 void ResultsWindow::Event_EnableMenuItems(zav::MenuBarBase &bar)
 {
-    bar.setItemEnabled(QStringLiteral("FileClose"), true);
-    bar.setItemEnabled(QStringLiteral("FilePrint"), true);
+    bar.setItemEnabled(items::FileClose, true);
+    bar.setItemEnabled(items::FilePrint, true);
 }
 
-bool ResultsWindow::menuHandler(const QString &item)
+bool ResultsWindow::menuHandler(zav::MenuItemId item)
 {
-    if (item == QLatin1String("FileClose"))
+    if (item == items::FileClose)
         return _FileClose_Action();
-    if (item == QLatin1String("FilePrint"))
+    if (item == items::FilePrint)
         return _FilePrint_Action();
     return false;
 }
+
+} // namespace quillory

@@ -5,6 +5,7 @@
 // differ only in the design they hand in.
 
 #include "common/menubar.h"
+#include "common/oneinstance.h"
 
 #include <QMainWindow>
 
@@ -13,7 +14,11 @@ class QLineEdit;
 class QTextEdit;
 namespace zav { class PictureButton; }
 
-class ResultsWindow : public QMainWindow, public zav::MenuClient {
+namespace quillory {
+
+// The program closes the window itself (closeByProgram) only when it ends or
+// another quiz has already begun: no start window then.
+class ResultsWindow : public QMainWindow, public zav::MenuClient, public virtual zav::ProgramClose {
     Q_OBJECT
 public:
     struct Design {
@@ -37,7 +42,8 @@ public:
 
     void Event_Open();
     void Event_EnableMenuItems(zav::MenuBarBase &bar) override;
-    bool menuHandler(const QString &item) override;
+    using zav::MenuClient::menuHandler;
+    bool menuHandler(zav::MenuItemId item) override;
     bool _FileClose_Action();
     bool _FilePrint_Action();
     void mAppearanceUpdate();
@@ -77,8 +83,10 @@ protected:
     explicit ResultsWindow(const Design &design);
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // Tells the window's one-instance accessor that the window has gone.
+    // Tells the window's one-instance accessor that the window has gone,
+    // and asks it whether it has.
     virtual void markWindowClosed() = 0;
+    virtual bool isWindowClosed() const = 0;
 
 private:
     QLabel *hoverLabelOf(QObject *button) const;
@@ -92,8 +100,10 @@ private:
     void mShowStartWindow();
 
     const bool mReportsPerfectScore;
-    bool mLeaving = false;    // a way out has been chosen
-    bool mForQuit = false;    // the program ends: no start window
+    // A way out has been chosen: a second click or File > Close meanwhile
+    // (during New Quiz's click) does nothing.
+    bool mLeaving = false;
     bool mStartShown = false;
-    bool mCloseEventRan = false;
 };
+
+} // namespace quillory

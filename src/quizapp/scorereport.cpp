@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace quizapp {
+namespace quillory {
 namespace {
 const QString kProgram = QStringLiteral("Zav Quillory 1.8");
 const QString kSeparator = QStringLiteral(", ");
@@ -155,4 +155,4 @@ void sendGroupMessage(const QString &groupId, quint32 command, const QByteArray 
     messenger.close();
 }
 
-} // namespace quizapp
+} // namespace quillory

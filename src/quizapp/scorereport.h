@@ -12,7 +12,7 @@
 
 #include <optional>
 
-namespace quizapp {
+namespace quillory {
 
 inline constexpr quint16 kGathmerePort = 5563;
 inline constexpr quint32 kScoreReportCommand = 510;
@@ -58,4 +58,4 @@ quint32 groupAddress(const QString &groupId);
 // message; nothing is reported.
 void sendGroupMessage(const QString &groupId, quint32 command, const QByteArray &data);
 
-} // namespace quizapp
+} // namespace quillory

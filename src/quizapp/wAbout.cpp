@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+namespace quillory {
+
 namespace {
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
@@ -48,6 +50,8 @@ void wAbout::Event_Open()
 
 void wAbout::Event_EnableMenuItems(zav::MenuBarBase &bar)
 {
-    bar.setItemEnabled(QStringLiteral("FileClose"), true);
-    bar.setItemEnabled(QStringLiteral("FileOpen"), false);
+    bar.setItemEnabled(items::FileClose, true);
+    bar.setItemEnabled(items::FileOpen, false);
 }
+
+} // namespace quillory

@@ -6,7 +6,9 @@
 #include "common/aboutwindow.h"
 #include "common/oneinstance.h"
 
-class wAbout : public zav::AboutWindow, public zav::OneInstance<wAbout> {
+namespace quillory {
+
+class wAbout : public zav::AboutWindow, public zav::OneInstance<wAbout, &zav::AppState::bAboutIsOpen> {
     Q_OBJECT
 public:
     wAbout();
@@ -20,3 +22,5 @@ public:
 protected:
     void mWindowClosed() override { markClosed(); }
 };
+
+} // namespace quillory

@@ -5,6 +5,8 @@
 
 #include "platform/platform.h"
 
+namespace quillory {
+
 namespace {
 zav::HelpLayout helpLayout()
 {
@@ -33,7 +35,9 @@ void wHelp::Event_Open()
 
 void wHelp::Event_EnableMenuItems(zav::MenuBarBase &bar)
 {
-    bar.setItemEnabled(QStringLiteral("FileClose"), true);
-    bar.setItemEnabled(QStringLiteral("FileOpen"), false);
-    bar.setItemEnabled(QStringLiteral("FilePrint"), true);
+    bar.setItemEnabled(items::FileClose, true);
+    bar.setItemEnabled(items::FileOpen, false);
+    bar.setItemEnabled(items::FilePrint, true);
 }
+
+} // namespace quillory

@@ -6,7 +6,9 @@
 #include "common/helpwindow.h"
 #include "common/oneinstance.h"
 
-class wHelp : public zav::HelpWindow, public zav::OneInstance<wHelp> {
+namespace quillory {
+
+class wHelp : public zav::HelpWindow, public zav::OneInstance<wHelp, &zav::AppState::bHelpIsOpen> {
     Q_OBJECT
 public:
     wHelp();
@@ -16,3 +18,5 @@ public:
 protected:
     void mWindowClosed() override { markClosed(); }
 };
+
+} // namespace quillory

@@ -1,5 +1,7 @@
 #include "wResults.h"
 
+namespace quillory {
+
 namespace {
 ResultsWindow::Design perfectScoreDesign()
 {
@@ -11,3 +13,5 @@ ResultsWindow::Design perfectScoreDesign()
 } // namespace
 
 wResults::wResults() : ResultsWindow(perfectScoreDesign()) {}
+
+} // namespace quillory

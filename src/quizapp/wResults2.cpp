@@ -1,5 +1,7 @@
 #include "wResults2.h"
 
+namespace quillory {
+
 namespace {
 ResultsWindow::Design wordsToStudyDesign()
 {
@@ -23,3 +25,5 @@ ResultsWindow::Design wordsToStudyDesign()
 } // namespace
 
 wResults2::wResults2() : ResultsWindow(wordsToStudyDesign()) {}
+
+} // namespace quillory

@@ -4,6 +4,8 @@
 #include "common/oneinstance.h"
 #include "resultswindow.h"
 
+namespace quillory {
+
 class wResults2 : public ResultsWindow, public zav::OneInstance<wResults2> {
     Q_OBJECT
 public:
@@ -11,4 +13,7 @@ public:
 
 protected:
     void markWindowClosed() override { markClosed(); }
+    bool isWindowClosed() const override { return isClosed(); }
 };
+
+} // namespace quillory

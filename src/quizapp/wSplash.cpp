@@ -1,5 +1,6 @@
 #include "wSplash.h"
 
+#include "MenuBar1.h"
 #include "quiz/mGlobals.h"
 #include "windowframe.h"
 
@@ -12,6 +13,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+
+namespace quillory {
 
 namespace {
 const QSize kSize(610, 265);
@@ -31,7 +34,7 @@ bool otherWindowShown(const QWidget *w)
 
 wSplash::wSplash()
 {
-    zav::Canvas *canvas = quizapp::makeFixedWindow(this, QStringLiteral("pSplash_th1"), kSize);
+    zav::Canvas *canvas = makeFixedWindow(this, QStringLiteral("pSplash_th1"), kSize);
     setWindowTitle(QString());
 
     // Kept where the design put it: below the window's lower edge, disabled.
@@ -43,10 +46,10 @@ wSplash::wSplash()
     cvSelect->setEnabled(false);
     connect(cvSelect, &zav::PictureButton::action, this, &wSplash::cvSelect_MouseUp);
 
-    stCopyright = quizapp::makeLabel(canvas, QStringLiteral("stCopyright"), QRect(4, 243, 602, 20),
-                                     Qt::white, Qt::AlignHCenter);
-    stVersion = quizapp::makeLabel(canvas, QStringLiteral("stVersion"), QRect(294, 158, 42, 20),
-                                   Qt::white, Qt::AlignLeft);
+    stCopyright = makeLabel(canvas, QStringLiteral("stCopyright"), QRect(4, 243, 602, 20),
+                            Qt::white, Qt::AlignHCenter);
+    stVersion = makeLabel(canvas, QStringLiteral("stVersion"), QRect(294, 158, 42, 20),
+                          Qt::white, Qt::AlignLeft);
 
     pbSelect = new QPushButton(QStringLiteral("Open Quiz"), canvas);
     pbSelect->setObjectName(QStringLiteral("pbSelect"));
@@ -62,7 +65,6 @@ void wSplash::Event_Open()
 {
     mGlobals.mForgetList();
     mGlobals.bQuit = false;
-    mGlobals.bSplashIsOpen = true;
     mGlobals.iTotalWords = 0;
 
     stCopyright->setText(kRightsNotice);
@@ -76,15 +78,15 @@ void wSplash::Event_Open()
 
 void wSplash::Event_Close()
 {
-    mGlobals.bSplashIsOpen = false;
+    // Nothing to put back: the window's open flag is kept by OneInstance.
 }
 
 void wSplash::closeEvent(QCloseEvent *e)
 {
-    // The window has no close box and File > Close is off here: it closes
-    // only when a list has been read and the quiz window is up, so the
+    // The window has no close box and File > Close is off here: the program
+    // closes it once a list has been read and the quiz window is up, so the
     // program is never left without a window.
-    if (e->spontaneous() || !otherWindowShown(this)) {
+    if (!isClosingByProgram() || !otherWindowShown(this)) {
         e->ignore();
         return;
     }
@@ -127,20 +129,22 @@ void wSplash::cvSelect_MouseUp()
 
 void wSplash::Event_EnableMenuItems(zav::MenuBarBase &bar)
 {
-    bar.setItemEnabled(QStringLiteral("FileClose"), false);
-    bar.setItemEnabled(QStringLiteral("FileOpen"), true);
+    bar.setItemEnabled(items::FileClose, false);
+    bar.setItemEnabled(items::FileOpen, true);
 }
 
-bool wSplash::menuHandler(const QString &item)
+bool wSplash::menuHandler(zav::MenuItemId item)
 {
-    if (item == QLatin1String("FileOpen"))
+    if (item == items::FileOpen)
         return _FileOpen_Action();
     return false;
 }
 
 void wSplash::mAppearanceUpdate()
 {
-    quizapp::applyLook(stCopyright, -2);
-    quizapp::applyLook(stVersion, 0);
-    quizapp::applyLook(pbSelect, 6);
+    applyLook(stCopyright, -2);
+    applyLook(stVersion, 0);
+    applyLook(pbSelect, 6);
 }
+
+} // namespace quillory

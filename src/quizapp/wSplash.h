@@ -12,14 +12,19 @@ class QLabel;
 class QPushButton;
 namespace zav { class PictureButton; }
 
-class wSplash : public QMainWindow, public zav::MenuClient, public zav::OneInstance<wSplash> {
+namespace quillory {
+
+class wSplash : public QMainWindow,
+                public zav::MenuClient,
+                public zav::OneInstance<wSplash, &zav::AppState::bSplashIsOpen> {
     Q_OBJECT
 public:
     wSplash();
     void Event_Open();
     void Event_Close();
     void Event_EnableMenuItems(zav::MenuBarBase &bar) override;
-    bool menuHandler(const QString &item) override;
+    using zav::MenuClient::menuHandler;
+    bool menuHandler(zav::MenuItemId item) override;
 
     void pbSelect_Action();
     bool _FileOpen_Action();
@@ -37,3 +42,5 @@ protected:
 private:
     void cvSelect_MouseUp();
 };
+
+} // namespace quillory

@@ -11,7 +11,7 @@
 #include <QLayout>
 #include <QMainWindow>
 
-namespace quizapp {
+namespace quillory {
 
 zav::Canvas *makeFixedWindow(QMainWindow *window, const QString &backdrop, QSize size)
 {
@@ -49,4 +49,4 @@ void applyLook(QWidget *control, int delta)
     control->setFont(mGlobals.mTheFont(delta));
 }
 
-} // namespace quizapp
+} // namespace quillory

@@ -12,7 +12,7 @@ class QMainWindow;
 class QWidget;
 namespace zav { class Canvas; }
 
-namespace quizapp {
+namespace quillory {
 
 // Gives the window its frame (title bar without close or maximise box), the
 // menu bar and a backdrop canvas of exactly size; returns the canvas, which
@@ -26,4 +26,4 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &rect, const
 // The program's look at base size + delta (layout points, one per pixel).
 void applyLook(QWidget *control, int delta);
 
-} // namespace quizapp
+} // namespace quillory

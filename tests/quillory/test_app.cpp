@@ -16,6 +16,8 @@
 
 #include <sys/stat.h>
 
+using namespace quillory;
+
 using zav::listfile::kNullData;
 
 class TestApp : public QObject {
@@ -270,15 +272,15 @@ void TestApp::commandLineArgumentsThatNameFiles()
 void TestApp::helpItemsAreEnabledAndHandledByTheApplication()
 {
     MenuBar1 *bar = MenuBar1::instance();
-    for (const char *name : {"HelpAbout", "HelpZavQuilloryHelp"})
-        bar->item(QLatin1String(name))->setEnabled(false);
+    for (zav::MenuItemId item : {items::HelpAbout, items::HelpZavQuilloryHelp})
+        bar->item(item)->setEnabled(false);
     wSplash::instance();
     bar->updateEnabling();
-    QVERIFY(bar->item(QStringLiteral("HelpAbout"))->isEnabled());
-    QVERIFY(bar->item(QStringLiteral("HelpZavQuilloryHelp"))->isEnabled());
+    QVERIFY(bar->item(items::HelpAbout)->isEnabled());
+    QVERIFY(bar->item(items::HelpZavQuilloryHelp)->isEnabled());
     QVERIFY(bar->appHandler);
-    QCOMPARE(bar->appHandler(QStringLiteral("HelpAbout")), false);
-    QCOMPARE(bar->appHandler(QStringLiteral("HelpZavQuilloryHelp")), false);
+    QCOMPARE(bar->appHandler(items::HelpAbout), false);
+    QCOMPARE(bar->appHandler(items::HelpZavQuilloryHelp), false);
     QCOMPARE(mPlatform->system.quits, 0);
 }
 

@@ -2,6 +2,8 @@
 
 #include "test_quizkit.h"
 
+using namespace quillory;
+
 using namespace quizkit;
 
 namespace {
@@ -302,9 +304,9 @@ void TestEngine::speechOffHidesTheHearButton()
     answer(w->efWord, QStringLiteral("cat"));
     QVERIFY(program.platform.speech.spoken.isEmpty());
 
-    // Its handlers, reached anyway, only swap the pictures.
+    // Its handlers, reached anyway, say nothing. (The pictures are the
+    // button's own, shown on a press the disabled button never gets.)
     QVERIFY(w->cvHear_MouseDown(0, 0));
-    QCOMPARE(w->cvHear->backdrop(), pic("pListenButtondepressed_th1"));
     w->cvHear_MouseUp(0, 0);
     QCOMPARE(w->cvHear->backdrop(), pic("pListenButton_th1"));
     QVERIFY(program.platform.speech.spoken.isEmpty());

@@ -14,7 +14,7 @@
 
 #include <sys/stat.h>
 
-using quizapp::GathmereKey;
+using namespace quillory;
 
 class TestGathmereKey : public QObject {
     Q_OBJECT
@@ -62,7 +62,7 @@ void TestGathmereKey::keyFromBytes()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, progId);
     QFETCH(bool, active);
-    const GathmereKey key = quizapp::parseGathmereKey(bytes);
+    const GathmereKey key = parseGathmereKey(bytes);
     QCOMPARE(key.progId, progId);
     QCOMPARE(key.active, active);
 }
@@ -73,7 +73,7 @@ void TestGathmereKey::keyFromFile_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("progId");
     QTest::addColumn<bool>("active");
-    const QByteArray longLine(quizapp::kGathmereKeyFileLimit, 'x');
+    const QByteArray longLine(kGathmereKeyFileLimit, 'x');
     QTest::newRow("file") << "file" << QByteArray("key\nRoom 12B\n") << "Room 12B" << true;
     QTest::newRow("no file") << "none" << QByteArray() << QString() << false;
     QTest::newRow("folder of that name") << "folder" << QByteArray() << QString() << false;
@@ -84,8 +84,8 @@ void TestGathmereKey::keyFromFile_data()
     QTest::newRow("second line past the limit")
         << "file" << "k\n" + longLine + "\n" << QString() << false;
     QTest::newRow("ends right at the limit")
-        << "file" << "k\n" + QByteArray(quizapp::kGathmereKeyFileLimit - 2, 'y')
-        << QString(quizapp::kGathmereKeyFileLimit - 2, QLatin1Char('y')) << true;
+        << "file" << "k\n" + QByteArray(kGathmereKeyFileLimit - 2, 'y')
+        << QString(kGathmereKeyFileLimit - 2, QLatin1Char('y')) << true;
 }
 
 void TestGathmereKey::keyFromFile()
@@ -95,18 +95,18 @@ void TestGathmereKey::keyFromFile()
     QFETCH(QString, progId);
     QFETCH(bool, active);
     QTemporaryDir dir;
-    const QString path = QDir(dir.path()).filePath(quizapp::kGathmereKeyFileName);
+    const QString path = QDir(dir.path()).filePath(kGathmereKeyFileName);
     if (kind == QLatin1String("file")) {
         zav::testing::writeBytes(path, bytes);
     } else if (kind == QLatin1String("folder")) {
-        QVERIFY(QDir(dir.path()).mkdir(quizapp::kGathmereKeyFileName));
+        QVERIFY(QDir(dir.path()).mkdir(kGathmereKeyFileName));
     } else if (kind == QLatin1String("link")) {
         const QString target = QDir(dir.path()).filePath(QStringLiteral("key.txt"));
         zav::testing::writeBytes(target, bytes);
         QVERIFY(QFile::link(target, path));
     }
 
-    const GathmereKey key = quizapp::readGathmereKeyFile(dir.path());
+    const GathmereKey key = readGathmereKeyFile(dir.path());
 
     QCOMPARE(key.progId, progId);
     QCOMPARE(key.active, active);
@@ -115,11 +115,11 @@ void TestGathmereKey::keyFromFile()
 void TestGathmereKey::fifoLeavesReportingOffWithoutWaiting()
 {
     QTemporaryDir dir;
-    const QString path = QDir(dir.path()).filePath(quizapp::kGathmereKeyFileName);
+    const QString path = QDir(dir.path()).filePath(kGathmereKeyFileName);
     QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     // No writer ever opens the FIFO: reading it would wait for ever and the
     // test would time out rather than fail here.
-    const GathmereKey key = quizapp::readGathmereKeyFile(dir.path());
+    const GathmereKey key = readGathmereKeyFile(dir.path());
     QVERIFY(!key.active);
     QVERIFY(key.progId.isEmpty());
 }
@@ -128,7 +128,7 @@ void TestGathmereKey::startUpIgnoresAKeyFileInTheCurrentFolder()
 {
     zav::testing::ScriptedPlatform platform;
     QTemporaryDir dir;
-    zav::testing::writeBytes(QDir(dir.path()).filePath(quizapp::kGathmereKeyFileName),
+    zav::testing::writeBytes(QDir(dir.path()).filePath(kGathmereKeyFileName),
                              "key\nRoom 12B\n");
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));

@@ -29,6 +29,8 @@
 
 #include <cstdio>
 
+using namespace quillory;
+
 namespace {
 const char kProbeFlag[] = "--report-probe";
 const QString kGroupId = QStringLiteral("ABCDE");

@@ -13,6 +13,8 @@
 
 #include <QTextEdit>
 
+using namespace quillory;
+
 using namespace quizkit;
 
 namespace {

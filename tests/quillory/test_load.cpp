@@ -3,6 +3,8 @@
 
 #include "test_quizkit.h"
 
+using namespace quillory;
+
 using namespace quizkit;
 
 namespace {
@@ -16,7 +18,7 @@ QStringList standardSettings(int total, int ask)
             QStringLiteral("<askwords>"), QString::number(ask), QStringLiteral("</askwords>")};
 }
 
-Items items(const QStringList &orderAndWord)
+Items listItems(const QStringList &orderAndWord)
 {
     Items out;
     for (int i = 0; i + 1 < orderAndWord.size(); i += 2)
@@ -54,7 +56,7 @@ void TestLoad::refusedFileStartsNoQuiz_data()
     QTest::addColumn<bool>("missing");
     QTest::addColumn<QString>("message");
 
-    const QStringList good = readableList(standardSettings(1, 1), items({QStringLiteral("1"), QStringLiteral("cat")}));
+    const QStringList good = readableList(standardSettings(1, 1), listItems({QStringLiteral("1"), QStringLiteral("cat")}));
     QStringList blanks = good;
     blanks[0] = QStringLiteral("  ") + blanks[0];
     QTest::newRow("first line begins with blanks") << scrambledText(blanks) << false
@@ -128,7 +130,7 @@ void TestLoad::moreWordsToAskThanItemsQuits()
     Program again;
     const QString path = again.file(
         QStringLiteral("over.spl"),
-        scrambledText(readableList(standardSettings(2, 3), items({QStringLiteral("1"), QStringLiteral("a"),
+        scrambledText(readableList(standardSettings(2, 3), listItems({QStringLiteral("1"), QStringLiteral("a"),
                                                                   QStringLiteral("2"), QStringLiteral("b")}))));
     again.openQuiz(path);
     QCOMPARE(again.platform.dialogs.messages,
@@ -144,7 +146,7 @@ void TestLoad::zeroQuestionsQuits()
     Program program;
     const QString path = program.file(
         QStringLiteral("none.spl"),
-        scrambledText(readableList(standardSettings(1, 0), items({QStringLiteral("1"), QStringLiteral("a")}))));
+        scrambledText(readableList(standardSettings(1, 0), listItems({QStringLiteral("1"), QStringLiteral("a")}))));
     program.openQuiz(path);
     QCOMPARE(program.platform.dialogs.messages, QStringList{QStringLiteral("This quiz is set to ask 0 questions.")});
     QCOMPARE(program.platform.system.quits, 1);
@@ -175,7 +177,7 @@ void TestLoad::fileOrderNumbersAreRenumbered()
 
     Program program;
     program.openQuiz(program.file(QStringLiteral("odd.spl"),
-                                  scrambledText(readableList(standardSettings(3, 3), items(orderAndWord)))));
+                                  scrambledText(readableList(standardSettings(3, 3), listItems(orderAndWord)))));
     QVERIFY(quizWindow());
     for (int i = 0; i < asked.size(); ++i)
         answer(quizWindow()->efWord, mGlobals.sQuizWord);
@@ -210,7 +212,7 @@ void TestLoad::quizLineRules()
     mGlobals.bSpeechOn = true;
     settings += QStringList{"<askwords>", "1", "</askwords>"};
     program.openQuiz(program.file(QStringLiteral("rules.spl"),
-                                  scrambledText(readableList(settings, items({"1", "a", "2", "b"})))));
+                                  scrambledText(readableList(settings, listItems({"1", "a", "2", "b"})))));
     QVERIFY(quizWindow());
     QCOMPARE(mGlobals.bRandom, random);
     QCOMPARE(mGlobals.bSpeechOn, speech);
@@ -279,7 +281,7 @@ void TestLoad::shuffleOfTinyListsIsSafe()
         QStringLiteral("empty.spl"),
         scrambledText(readableList(QStringList{"<randword>", "yes", "</randword>", "<askwords>",
                                                QString::number(count), "</askwords>"},
-                                   count ? items({"1", "only"}) : Items())));
+                                   count ? listItems({"1", "only"}) : Items())));
     program.openQuiz(path);
     QVERIFY(quizWindow());
     if (count == 0) {

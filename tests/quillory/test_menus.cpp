@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace quillory;
+
 class TestMenus : public QObject {
     Q_OBJECT
 private slots:

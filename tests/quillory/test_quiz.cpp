@@ -5,6 +5,8 @@
 
 #include <QTextEdit>
 
+using namespace quillory;
+
 using namespace quizkit;
 
 Q_DECLARE_METATYPE(quizkit::ListFixture)

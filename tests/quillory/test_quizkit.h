@@ -33,6 +33,8 @@
 
 namespace quizkit {
 
+using namespace quillory;
+
 struct Word {
     QString word;
     QString pron; // empty: said as written
@@ -120,7 +122,6 @@ public:
         closeAllWindows();
         app = std::make_unique<App>();
         app->Event_Open();
-        resetListSettings();
         mGlobals.iRandom1 = QRandomGenerator(4711);
         wSplash::instance();
     }
@@ -155,20 +156,8 @@ public:
                 delete w;
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        mGlobals.bMainIsOpen = false;
-        mGlobals.bSplashIsOpen = false;
-        mGlobals.bQuit = false;
-        mGlobals.bReallyQuit = false;
-        mGlobals.bTest = false;
-    }
-
-    static void resetListSettings()
-    {
-        mGlobals.bDefinitionsOn = false;
-        mGlobals.bShowCorrectSpelling = false;
-        mGlobals.bForceCorrect = false;
-        mGlobals.bClean = false;
-        mGlobals.fOutputFile.clear();
+        // The windows have put their open flags back as they went.
+        mGlobals.mReset();
     }
 
     zav::testing::ScriptedPlatform platform;

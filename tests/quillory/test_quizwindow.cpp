@@ -5,6 +5,8 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+using namespace quillory;
+
 using namespace quizkit;
 
 class TestQuizWindow : public QObject {

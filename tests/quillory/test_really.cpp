@@ -5,6 +5,8 @@
 
 #include <QAction>
 
+using namespace quillory;
+
 using namespace quizkit;
 
 namespace {

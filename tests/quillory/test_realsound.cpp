@@ -27,6 +27,8 @@
 
 #include <sys/prctl.h>
 
+using namespace quillory;
+
 namespace {
 
 constexpr int kRate = 16000;

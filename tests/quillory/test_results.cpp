@@ -19,6 +19,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
+using namespace quillory;
+
 using zav::listfile::kNullData;
 
 namespace {

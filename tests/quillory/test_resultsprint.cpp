@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QtTest>
 
+using namespace quillory;
+
 using zav::testing::pdfLines;
 using zav::testing::pdfPageCount;
 using zav::testing::pdfWordBoxes;
@@ -136,7 +138,7 @@ void TestResultsPrint::printText()
     QFETCH(QString, name);
     QFETCH(QString, words);
     QFETCH(QString, text);
-    QCOMPARE(quizapp::resultsPrintText(name, QStringLiteral("Correct: 7     Total Words: 10"), words),
+    QCOMPARE(resultsPrintText(name, QStringLiteral("Correct: 7     Total Words: 10"), words),
              text);
 }
 

@@ -16,7 +16,7 @@
 #include <QTextBoundaryFinder>
 #include <QtTest>
 
-using quizapp::ScoreReport;
+using namespace quillory;
 
 namespace {
 const QDateTime kWhen(QDate(2026, 3, 14), QTime(9, 30));
@@ -30,7 +30,7 @@ QString dotted(quint32 address)
 // What Gathmere receives for a line: the scrambled line framed with 510.
 QByteArray reportFor(const QString &line)
 {
-    return quizapp::groupMessage(510, zav::listfile::encodeWord(line).toUtf8());
+    return groupMessage(510, zav::listfile::encodeWord(line).toUtf8());
 }
 } // namespace
 
@@ -135,7 +135,7 @@ void TestScoreReport::reportLine()
     QFETCH(ScoreReport, report);
     QFETCH(QLocale, locale);
     QFETCH(QString, line);
-    QCOMPARE(quizapp::scoreReportLine(report, kWhen, locale), line);
+    QCOMPARE(scoreReportLine(report, kWhen, locale), line);
 }
 
 void TestScoreReport::longNameAndTitleAreCutToOneDatagram_data()
@@ -158,7 +158,7 @@ void TestScoreReport::longNameAndTitleAreCutToOneDatagram()
     QFETCH(QString, name);
     QFETCH(QString, title);
     QFETCH(bool, titleWhole);
-    const QString line = quizapp::scoreReportLine(ScoreReport{name, title, 7, 10, false}, kWhen, kBritish);
+    const QString line = scoreReportLine(ScoreReport{name, title, 7, 10, false}, kWhen, kBritish);
     const QByteArray bytes = line.toUtf8();
 
     // Fits behind the 8-byte header, cut no further than one character needs.
@@ -196,16 +196,16 @@ void TestScoreReport::framing()
 {
     QFETCH(QByteArray, data);
     QFETCH(QByteArray, message);
-    QCOMPARE(quizapp::groupMessage(510, data), message);
+    QCOMPARE(groupMessage(510, data), message);
 }
 
 void TestScoreReport::hashWrapsAsASigned32BitInteger()
 {
-    QCOMPARE(quizapp::groupIdHash(QStringLiteral("abcde")), 92599395);
-    QCOMPARE(quizapp::groupIdHash(QStringLiteral("ABCDE")), 92599395);
+    QCOMPARE(groupIdHash(QStringLiteral("abcde")), 92599395);
+    QCOMPARE(groupIdHash(QStringLiteral("ABCDE")), 92599395);
     // Long enough to wrap many times; negative where the top bit ends set.
-    QCOMPARE(quizapp::groupIdHash(QStringLiteral("Spelling group, Room 12")), 212130585);
-    QCOMPARE(quizapp::groupIdHash(QStringLiteral("224.1.2")), -1388556613);
+    QCOMPARE(groupIdHash(QStringLiteral("Spelling group, Room 12")), 212130585);
+    QCOMPARE(groupIdHash(QStringLiteral("224.1.2")), -1388556613);
 }
 
 void TestScoreReport::addressFromHash_data()
@@ -226,7 +226,7 @@ void TestScoreReport::addressFromHash()
 {
     QFETCH(qint32, hash);
     QFETCH(QString, address);
-    QCOMPARE(dotted(quizapp::groupAddressFromHash(hash)), address);
+    QCOMPARE(dotted(groupAddressFromHash(hash)), address);
 }
 
 void TestScoreReport::groupAddress_data()
@@ -253,7 +253,7 @@ void TestScoreReport::groupAddress()
 {
     QFETCH(QString, groupId);
     QFETCH(QString, address);
-    QCOMPARE(dotted(quizapp::groupAddress(groupId)), address);
+    QCOMPARE(dotted(quillory::groupAddress(groupId)), address);
 }
 
 void TestScoreReport::everyWayOutSendsOneReport_data()

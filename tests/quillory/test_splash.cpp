@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace quillory;
+
 using zav::listfile::kNullData;
 
 class TestSplash : public QObject {
