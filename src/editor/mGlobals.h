@@ -17,7 +17,9 @@ class EditorGlobals : public QObject, public zav::listfile::ListGlobals, public 
 public:
     qint32 iWordNumber = 0; // 0-based slot of the item on the editor's page
     bool bUseAll = true;    // the quiz asks every item
-    bool bSwapIsOpen = false; // the swap dialog is open
+    // The swap dialog is open. Kept by the dialog itself: the one-instance
+    // helper keeps only the flags both programs share (zav::AppState).
+    bool bSwapIsOpen = false;
 
     // Everything back to the values the program starts with (mGlobals.cpp),
     // as start-up puts it and a test before each case: an empty, unnamed list

@@ -34,7 +34,7 @@ class UpDownArrows;
 
 class wMain : public QMainWindow,
               public zav::MenuClient,
-              public zav::OneInstance<wMain>,
+              public zav::OneInstance<wMain, &zav::AppState::bMainIsOpen>,
               public EditorView {
     Q_OBJECT
 public:

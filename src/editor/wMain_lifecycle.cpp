@@ -17,8 +17,7 @@ namespace tessik {
 void wMain::Event_Open()
 {
     // A freshly opened editor has no unsaved changes, whatever the controls'
-    // set-up did to the flag.
-    mGlobals.bMainIsOpen = true;
+    // set-up did to the flag. (bMainIsOpen is already set: OneInstance.)
     mGlobals.setView(this);
     mGlobals.bClean = true;
     mGlobals.bQuit = false;
@@ -37,8 +36,8 @@ void wMain::Event_Open()
 
 void wMain::Event_Close()
 {
-    mGlobals.bMainIsOpen = false;
-    // The swap dialog's rows belong to this editor's list.
+    // bMainIsOpen is false by now (markClosed). The swap dialog's rows
+    // belong to this editor's list.
     wSwap::mCloseForOtherList();
     // The list is clean by now (closeEvent asked first), so this quits or
     // brings back the start window.
@@ -55,7 +54,7 @@ void wMain::closeEvent(QCloseEvent *e)
         return;
     }
     e->accept();
-    markClosed();
+    markClosed(); // clears bMainIsOpen
     mGlobals.setView(nullptr);
     Event_Close();
 }

@@ -95,7 +95,7 @@ void wSave::pbSave_Action()
         // Cancelled or failed: nothing is dropped and nothing ends. The
         // editor stays open with its changes; a pending quit is called off.
         mGlobals.bQuit = false;
-        mCloseAnswered();
+        closeByProgram();
         return;
     }
     mFinish();
@@ -116,29 +116,23 @@ void wSave::mFinish()
     if (wMain *editor = wMain::existing()) {
         // The editor waited for this answer; its close now goes through (the
         // list is clean) and ends in the quit or the start window.
-        mCloseAnswered();
-        editor->close();
+        closeByProgram();
+        editor->closeByProgram();
         return;
     }
     if (mGlobals.bQuit) {
-        mCloseAnswered();
+        closeByProgram();
         zav::platform::system().quit();
         return;
     }
     if (editorHooks().showStartWindow)
         editorHooks().showStartWindow();
-    mCloseAnswered();
-}
-
-void wSave::mCloseAnswered()
-{
-    mAnswered = true;
-    close();
+    closeByProgram();
 }
 
 void wSave::closeEvent(QCloseEvent *e)
 {
-    if (!mAnswered) {
+    if (!isClosingByProgram()) {
         // No close button: only "Yes" or "No" takes the question away.
         e->ignore();
         return;

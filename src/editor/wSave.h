@@ -45,8 +45,6 @@ private:
     void CreateControls();
     // Closes the dialog, then lets the close or quit go on.
     void mFinish();
-    void mCloseAnswered();
-    bool mAnswered = false;
 };
 
 } // namespace tessik

@@ -193,7 +193,7 @@ void wSwap::pbOK_Action()
         }
         editor->mUpdateMainDisplay();
     }
-    close();
+    closeByProgram();
 }
 
 void wSwap::Event_Open()
@@ -222,7 +222,7 @@ void wSwap::closeEvent(QCloseEvent *e)
 void wSwap::mCloseForOtherList()
 {
     if (wSwap *w = existing())
-        w->close();
+        w->closeByProgram();
 }
 
 void wSwap::mAppearanceUpdate()

@@ -8,7 +8,7 @@
 
 namespace tessik {
 
-class wAbout : public zav::AboutWindow, public zav::OneInstance<wAbout> {
+class wAbout : public zav::AboutWindow, public zav::OneInstance<wAbout, &zav::AppState::bAboutIsOpen> {
     Q_OBJECT
 public:
     wAbout();

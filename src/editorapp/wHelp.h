@@ -7,7 +7,7 @@
 
 namespace tessik {
 
-class wHelp : public zav::HelpWindow, public zav::OneInstance<wHelp> {
+class wHelp : public zav::HelpWindow, public zav::OneInstance<wHelp, &zav::AppState::bHelpIsOpen> {
     Q_OBJECT
 public:
     wHelp();

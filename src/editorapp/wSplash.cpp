@@ -91,7 +91,6 @@ void wSplash::CreateControls()
 void wSplash::Event_Open()
 {
     mGlobals.bQuit = false;
-    mGlobals.bSplashIsOpen = true;
     stCopyright->setText(kRightsNotice);
     stVersion->setText(QStringLiteral("v1.8"));
     // The reset takes well under a millisecond, so it runs in one go: handing
@@ -107,14 +106,13 @@ void wSplash::Event_Open()
 
 void wSplash::Event_Close()
 {
-    mGlobals.bSplashIsOpen = false;
     if (!mGlobals.bMainIsOpen)
         zav::platform::system().quit();
 }
 
 void wSplash::mCloseForEditor()
 {
-    close();
+    closeByProgram();
 }
 
 void wSplash::closeEvent(QCloseEvent *e)

@@ -13,7 +13,9 @@ class QPushButton;
 
 namespace tessik {
 
-class wSplash : public QMainWindow, public zav::MenuClient, public zav::OneInstance<wSplash> {
+class wSplash : public QMainWindow,
+                public zav::MenuClient,
+                public zav::OneInstance<wSplash, &zav::AppState::bSplashIsOpen> {
     Q_OBJECT
 public:
     wSplash();

@@ -21,12 +21,12 @@ namespace editortest {
 
 using namespace tessik;
 
-// Ends any editor window without running its close decision.
+// Ends any editor window without running its close decision (its open flag
+// goes with it).
 inline void dropEditor()
 {
     if (wMain *w = wMain::existing())
         delete w;
-    mGlobals.bMainIsOpen = false;
 }
 
 // An empty, unnamed list with the program's start-up settings.

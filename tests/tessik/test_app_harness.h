@@ -37,12 +37,11 @@ public:
     ~Program()
     {
         // Deleted, not closed: a test's leftovers must not run close events.
+        // Their open flags go with them.
         delete wSave::existing();
         delete wMain::existing();
         delete wSplash::existing();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        mGlobals.bMainIsOpen = false;
-        mGlobals.bSplashIsOpen = false;
         mGlobals.mReset();
         app.reset();
         platform.reset();

@@ -30,8 +30,6 @@ struct HelpProgram : Program {
     {
         delete wHelp::existing();
         delete wAbout::existing();
-        mGlobals.bHelpIsOpen = false;
-        mGlobals.bAboutIsOpen = false;
     }
 };
 
