@@ -34,6 +34,17 @@ void QuizGlobals::openWordList()
 
 void QuizGlobals::dclickedWordList()
 {
+    // A pipe or a device handed over is refused before anything is reset,
+    // so a quiz under way goes on as it was. The reader gives the reason.
+    const QFileInfo info(fOutputFile);
+    if (!fOutputFile.isEmpty() && info.exists() && !info.isFile()) {
+        QByteArray none;
+        QString reason;
+        if (!loadListFile(fOutputFile, &none, &reason)) {
+            platform::dialogs().messageBox(couldNotOpenMessage(info.fileName(), reason));
+            return;
+        }
+    }
     loadWith(&QuizGlobals::dclickedReadFile);
 }
 

@@ -3,6 +3,8 @@
 
 #include "test_quizkit.h"
 
+#include <sys/stat.h>
+
 using namespace quillory;
 
 using namespace quizkit;
@@ -47,6 +49,8 @@ private slots:
     void listHandedOverDuringAQuizStartsItsOwnQuiz();
     void unreadableListHandedOverDuringAQuizEndsIt_data();
     void unreadableListHandedOverDuringAQuizEndsIt();
+    void pipeOrDeviceHandedOverDuringAQuizChangesNothing_data();
+    void pipeOrDeviceHandedOverDuringAQuizChangesNothing();
     void startValues();
 };
 
@@ -407,6 +411,52 @@ void TestLoad::unreadableListHandedOverDuringAQuizEndsIt()
     QVERIFY(!wResults::exists() && !wResults2::exists());
     QCOMPARE(program.platform.speech.spoken, QStringList{QStringLiteral("cat")});
     QCOMPARE(program.platform.system.quits, 0);
+}
+
+void TestLoad::pipeOrDeviceHandedOverDuringAQuizChangesNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "pipe";
+    QTest::newRow("endless device") << "device";
+}
+
+void TestLoad::pipeOrDeviceHandedOverDuringAQuizChangesNothing()
+{
+    QFETCH(QString, kind);
+    Program program;
+    program.openQuiz(program.file(QStringLiteral("first.spl"),
+                                  ListFixture{words({QStringLiteral("cat"), QStringLiteral("dog")})}));
+    const QPointer<wMain> w(quizWindow());
+    QVERIFY(w);
+    answer(w->efWord, QStringLiteral("kat"));
+    QTest::keyClicks(w->efWord, QStringLiteral("do"));
+
+    const QString path = program.dir.filePath(QStringLiteral("bad.spl"));
+    if (kind == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    mGlobals.fOutputFile = path;
+    mGlobals.dclickedWordList();
+    flushDeletes();
+
+    QCOMPARE(program.platform.dialogs.messages,
+             QStringList{QStringLiteral("The list \"bad.spl\" could not be opened. It is not an ordinary file.")});
+    // The quiz goes on where it was, in the same window.
+    QVERIFY(w && quizWindow() == w);
+    QVERIFY(!wSplash::exists());
+    QCOMPARE(mGlobals.sListName, QStringLiteral("first.spl"));
+    QCOMPARE(mGlobals.sQuizWord, QStringLiteral("dog"));
+    QCOMPARE(mGlobals.iAsked, 1);
+    QCOMPARE(mGlobals.sMissed, QStringLiteral("cat\n"));
+    QCOMPARE(w->efWord->text(), QStringLiteral("do"));
+    QCOMPARE(w->stScore->text(), QStringLiteral("Attempted: 1     Correct: 0     Words In This Quiz: 2"));
+    QTest::keyClick(w->efWord, Qt::Key_G);
+    QTest::keyClick(w->efWord, Qt::Key_Return);
+    flushDeletes();
+    QCOMPARE(mGlobals.iScore, 1);
+    QVERIFY(wResults2::exists());
+    QCOMPARE(program.platform.speech.spoken, (QStringList{QStringLiteral("cat"), QStringLiteral("dog")}));
 }
 
 void TestLoad::startValues()
