@@ -1,5 +1,6 @@
 #include "quizlook.h"
 
+#include "common/labels.h"
 #include "common/pictures.h"
 #include "common/widgets.h"
 
@@ -13,13 +14,8 @@ namespace quillory {
 QLabel *staticText(QWidget *parent, const char *name, const QString &text, QRect geometry,
                    Qt::Alignment align, bool wraps)
 {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(geometry);
-    l->setAlignment(align);
-    l->setWordWrap(wraps);
-    l->setTextFormat(Qt::PlainText);
-    return l;
+    return zav::makeLabel(parent, QLatin1String(name), text, geometry,
+                          {.align = align, .wraps = wraps, .plainText = true});
 }
 
 void setTextColor(QWidget *w, const QColor &c)

@@ -4,6 +4,7 @@
 #include "quiz/mGlobals.h"
 #include "quiz/quizlook.h"
 
+#include "common/labels.h"
 #include "common/pictures.h"
 #include "common/widgets.h"
 
@@ -32,16 +33,9 @@ zav::Canvas *makeFixedWindow(QMainWindow *window, const QString &backdrop, QSize
 QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &rect, const QColor &colour,
                   Qt::Alignment alignment, const QString &text)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(rect);
-    label->setAlignment(alignment | Qt::AlignVCenter);
     // Texts such as a list's file name are shown as they are, never as markup.
-    label->setTextFormat(Qt::PlainText);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
-    return label;
+    return zav::makeLabel(parent, name, text, rect,
+                          {.align = alignment | Qt::AlignVCenter, .colour = colour, .plainText = true});
 }
 
 void applyLook(QWidget *control, int delta)
