@@ -10,13 +10,12 @@
 
 #include "common/pictures.h"
 #include "common/widgets.h"
+#include "common/windowplace.h"
 
 #include <QCoreApplication>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -59,10 +58,7 @@ void wMain::Layout()
                    | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     const int menuHeight = menuBar() ? menuBar()->sizeHint().height() : 0;
     setFixedSize(kContentWidth, kContentHeight + menuHeight);
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect avail = screen->availableGeometry();
-        move(avail.center() - QPoint(width() / 2, height() / 2));
-    }
+    zav::centreWindow(this, size());
     setWindowTitle(QStringLiteral("Zav Quillory Tessik"));
 }
 
