@@ -27,12 +27,12 @@ bool toFront(QWidget *w)
 
 // Chooses an item as a person would: the menus are brought up to date for
 // the window in front first, and a disabled item does nothing.
-void choose(const char *item)
+void choose(zav::MenuItemId item)
 {
     MenuBar1 *bar = MenuBar1::instance();
     bar->updateEnabling();
-    if (bar->item(QLatin1String(item))->isEnabled())
-        bar->dispatch(QLatin1String(item));
+    if (bar->item(item)->isEnabled())
+        bar->dispatch(item);
     flushDeletes();
 }
 
@@ -71,7 +71,7 @@ void TestHelpAbout::aboutTellsWhetherScoresGoToGathmere()
     QFETCH(QString, line);
     Program program;
     mGlobals.bGathmereActive = active;
-    choose("HelpAbout");
+    choose(items::HelpAbout);
     QPointer<wAbout> about = wAbout::existing();
     QVERIFY(about);
     QVERIFY(mGlobals.bAboutIsOpen);
@@ -90,7 +90,7 @@ void TestHelpAbout::aboutTellsWhetherScoresGoToGathmere()
     QVERIFY(wAbout::exists());
 
     QVERIFY(toFront(about));
-    choose("FileClose");
+    choose(items::FileClose);
     QVERIFY(about.isNull());
     QVERIFY(!mGlobals.bAboutIsOpen);
     QVERIFY(wSplash::exists());
@@ -117,7 +117,7 @@ void TestHelpAbout::eachTopicLabelShowsItsText()
     QFETCH(QString, caption);
     QFETCH(QString, text);
     Program program;
-    choose("HelpZavQuilloryHelp");
+    choose(items::HelpZavQuilloryHelp);
     wHelp *help = wHelp::existing();
     QVERIFY(help);
     QCOMPARE(help->centralWidget()->size(), QSize(702, 500));
@@ -137,7 +137,7 @@ void TestHelpAbout::eachTopicLabelShowsItsText()
     QCOMPARE(help->EditField1->toPlainText(), shipped);
 
     // A second Help brings the window forward and keeps the topic.
-    choose("HelpZavQuilloryHelp");
+    choose(items::HelpZavQuilloryHelp);
     QCOMPARE(wHelp::existing(), help);
     QCOMPARE(help->EditField1->toPlainText(), shipped);
 }
@@ -160,7 +160,7 @@ void TestHelpAbout::menuItemsPerWindow()
     Program program;
     // The start window switches Close off and Open on; the window in front
     // decides once it is up.
-    choose(qPrintable(window));
+    choose(menuItem(window));
     QMainWindow *w = window == QLatin1String("HelpAbout") ? static_cast<QMainWindow *>(wAbout::existing())
                                                           : static_cast<QMainWindow *>(wHelp::existing());
     QVERIFY(w);
@@ -168,9 +168,9 @@ void TestHelpAbout::menuItemsPerWindow()
     MenuBar1 *bar = MenuBar1::instance();
     bar->updateEnabling();
     for (const QString &item : on + QStringList{"HelpAbout", "HelpZavQuilloryHelp", "FileQuit"})
-        QVERIFY2(bar->item(item)->isEnabled(), qPrintable(item));
+        QVERIFY2(bar->item(menuItem(item))->isEnabled(), qPrintable(item));
     for (const QString &item : off)
-        QVERIFY2(!bar->item(item)->isEnabled(), qPrintable(item));
+        QVERIFY2(!bar->item(menuItem(item))->isEnabled(), qPrintable(item));
 
     // Quit is the program's own here.
     QCOMPARE(program.platform.system.quits, 0);
@@ -208,12 +208,12 @@ void TestHelpAbout::helpCutsOffTheWordButKeepsSpeechOn()
         QCOMPARE(spoken, speech ? QStringList{"moon"} : QStringList{});
     }
 
-    choose("HelpZavQuilloryHelp");
+    choose(items::HelpZavQuilloryHelp);
     QVERIFY(wHelp::exists());
     QCOMPARE(program.platform.speech.stops, stops);
     QCOMPARE(mGlobals.bSpeechOn, speech);
     QVERIFY(toFront(wHelp::existing()));
-    choose("FileClose");
+    choose(items::FileClose);
     QVERIFY(!wHelp::exists());
     QCOMPARE(mGlobals.bSpeechOn, speech);
     if (!quiz)
@@ -241,7 +241,7 @@ void TestHelpAbout::helpPrintsItsIntroduction()
     const QString pdf = program.dir.filePath(QStringLiteral("help.pdf"));
     program.platform.dialogs.printToPdf = pdf;
     program.platform.dialogs.printAnswers.enqueue(true);
-    choose("HelpZavQuilloryHelp");
+    choose(items::HelpZavQuilloryHelp);
     QVERIFY(toFront(wHelp::existing()));
     QTest::keyClick(wHelp::existing(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(zav::testing::pdfPageCount(pdf), 1);

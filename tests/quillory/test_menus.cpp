@@ -100,16 +100,16 @@ void TestMenus::menusAndItemsInOrder()
                           QStringLiteral("FilePrint"), QStringLiteral("FileQuit")}));
     QCOMPARE(bar->itemNames(QStringLiteral("HelpMenu")),
              (QStringList{QStringLiteral("HelpAbout"), QStringLiteral("HelpZavQuilloryHelp")}));
-    const QList<QPair<QString, QString>> captions{
-        {QStringLiteral("FileOpen"), QStringLiteral("Open")},
-        {QStringLiteral("FileClose"), QStringLiteral("Close")},
-        {QStringLiteral("FilePrint"), QStringLiteral("Print")},
-        {QStringLiteral("FileQuit"), QStringLiteral("Quit")},
-        {QStringLiteral("HelpAbout"), QStringLiteral("About Zav Quillory")},
-        {QStringLiteral("HelpZavQuilloryHelp"), QStringLiteral("Zav Quillory Help")}};
-    for (const auto &[name, caption] : captions)
-        QCOMPARE(bar->item(name)->text(), caption);
-    QCOMPARE(bar->item(QStringLiteral("FileQuit"))->menuRole(), QAction::QuitRole);
+    const QList<QPair<zav::MenuItemId, QString>> captions{
+        {items::FileOpen, QStringLiteral("Open")},
+        {items::FileClose, QStringLiteral("Close")},
+        {items::FilePrint, QStringLiteral("Print")},
+        {items::FileQuit, QStringLiteral("Quit")},
+        {items::HelpAbout, QStringLiteral("About Zav Quillory")},
+        {items::HelpZavQuilloryHelp, QStringLiteral("Zav Quillory Help")}};
+    for (const auto &[item, caption] : captions)
+        QCOMPARE(bar->item(item)->text(), caption);
+    QCOMPARE(bar->item(items::FileQuit)->menuRole(), QAction::QuitRole);
 }
 
 void TestMenus::shortcuts_data()
@@ -129,7 +129,7 @@ void TestMenus::shortcuts()
 {
     QFETCH(QString, item);
     QFETCH(QKeySequence, keys);
-    QAction *a = MenuBar1::instance()->item(item);
+    QAction *a = MenuBar1::instance()->item(quizkit::menuItem(item));
     QCOMPARE(a->shortcut(), keys);
     if (!keys.isEmpty())
         QCOMPARE(a->shortcutContext(), Qt::ApplicationShortcut);
@@ -161,13 +161,13 @@ void TestMenus::enablingFollowsTheFrontWindow()
 
     // Activation alone brings the items up to date.
     MenuBar1 *bar = MenuBar1::instance();
-    QCOMPARE(bar->item(QStringLiteral("FileOpen"))->isEnabled(), open);
-    QCOMPARE(bar->item(QStringLiteral("FileClose"))->isEnabled(), close);
+    QCOMPARE(bar->item(items::FileOpen)->isEnabled(), open);
+    QCOMPARE(bar->item(items::FileClose)->isEnabled(), close);
     if (window != QLatin1String("wMain")) // the quiz window's Print is its own affair
-        QCOMPARE(bar->item(QStringLiteral("FilePrint"))->isEnabled(), print);
-    QVERIFY(bar->item(QStringLiteral("FileQuit"))->isEnabled());
-    QVERIFY(bar->item(QStringLiteral("HelpAbout"))->isEnabled());
-    QVERIFY(bar->item(QStringLiteral("HelpZavQuilloryHelp"))->isEnabled());
+        QCOMPARE(bar->item(items::FilePrint)->isEnabled(), print);
+    QVERIFY(bar->item(items::FileQuit)->isEnabled());
+    QVERIFY(bar->item(items::HelpAbout)->isEnabled());
+    QVERIFY(bar->item(items::HelpZavQuilloryHelp)->isEnabled());
 }
 
 void TestMenus::enablingIsRefreshedWhenAMenuOpens()
@@ -176,13 +176,13 @@ void TestMenus::enablingIsRefreshedWhenAMenuOpens()
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     MenuBar1 *bar = MenuBar1::instance();
-    bar->item(QStringLiteral("FileQuit"))->setEnabled(false);
-    bar->item(QStringLiteral("FileClose"))->setEnabled(false);
+    bar->item(items::FileQuit)->setEnabled(false);
+    bar->item(items::FileClose)->setEnabled(false);
 
     emit bar->menu(QStringLiteral("FileMenu"))->aboutToShow();
 
-    QVERIFY(bar->item(QStringLiteral("FileQuit"))->isEnabled());
-    QVERIFY(bar->item(QStringLiteral("FileClose"))->isEnabled());
+    QVERIFY(bar->item(items::FileQuit)->isEnabled());
+    QVERIFY(bar->item(items::FileClose)->isEnabled());
 }
 
 QTEST_MAIN(TestMenus)

@@ -167,6 +167,17 @@ public:
 
 inline wMain *quizWindow() { return wMain::existing(); }
 
+// The menu item a table row names.
+inline zav::MenuItemId menuItem(const QString &name)
+{
+    for (zav::MenuItemId item : {items::FileOpen, items::FileClose, items::FilePrint, items::FileQuit,
+                                 items::HelpAbout, items::HelpZavQuilloryHelp}) {
+        if (item.view() == name)
+            return item;
+    }
+    qFatal("no menu item is named %s", qPrintable(name));
+}
+
 // Types text into the answer field and presses Return, as a student does.
 inline void answer(QLineEdit *field, const QString &text)
 {

@@ -25,14 +25,14 @@ wMain *startQuiz(Program &program, ListFixture fixture = {})
     return w;
 }
 
-void choose(const char *item)
+void choose(zav::MenuItemId item)
 {
-    MenuBar1::instance()->dispatch(QLatin1String(item));
+    MenuBar1::instance()->dispatch(item);
 }
 
-bool enabled(const char *item)
+bool enabled(zav::MenuItemId item)
 {
-    return MenuBar1::instance()->item(QLatin1String(item))->isEnabled();
+    return MenuBar1::instance()->item(item)->isEnabled();
 }
 } // namespace
 
@@ -68,7 +68,7 @@ void TestReally::endUnfinishedQuiz()
     Program program;
     wMain *w = startQuiz(program);
     answer(w->efWord, QStringLiteral("cat"));
-    choose(quit ? "FileQuit" : "FileClose");
+    choose(quit ? items::FileQuit : items::FileClose);
 
     wReally *really = wReally::existing();
     QVERIFY(really);
@@ -105,7 +105,7 @@ void TestReally::noLeavesTheQuizAsItWas()
     wMain *w = startQuiz(program);
     answer(w->efWord, QStringLiteral("cat"));
     QTest::keyClicks(w->efWord, QStringLiteral("do"));
-    choose("FileClose");
+    choose(items::FileClose);
     QVERIFY(wReally::exists());
     clickCanvas(wReally::existing()->cvNo);
     flushDeletes();
@@ -119,7 +119,7 @@ void TestReally::noLeavesTheQuizAsItWas()
     QCOMPARE(program.platform.sound.playedToEnd.last(), QStringLiteral("sndSelect"));
 
     // It asks again next time.
-    choose("FileClose");
+    choose(items::FileClose);
     QVERIFY(wReally::exists());
 }
 
@@ -129,33 +129,33 @@ void TestReally::menuEnabling()
     wMain *w = startQuiz(program);
     MenuBar1 *bar = MenuBar1::instance();
     bar->updateEnabling();
-    QVERIFY(enabled("FileQuit"));
-    QVERIFY(enabled("FileClose"));
-    QVERIFY(!enabled("FileOpen"));
+    QVERIFY(enabled(items::FileQuit));
+    QVERIFY(enabled(items::FileClose));
+    QVERIFY(!enabled(items::FileOpen));
 
-    choose("FileQuit");
+    choose(items::FileQuit);
     wReally *really = wReally::existing();
     QVERIFY(really);
     really->Event_EnableMenuItems(*bar);
-    QVERIFY(!enabled("FileQuit"));
-    QVERIFY(!enabled("FileClose"));
-    QVERIFY(!enabled("FileOpen"));
-    QVERIFY(enabled("HelpZavQuilloryHelp"));
+    QVERIFY(!enabled(items::FileQuit));
+    QVERIFY(!enabled(items::FileClose));
+    QVERIFY(!enabled(items::FileOpen));
+    QVERIFY(enabled(items::HelpZavQuilloryHelp));
 
     clickCanvas(really->cvNo);
     flushDeletes();
     QApplication::setActiveWindow(w);
     bar->updateEnabling();
-    QVERIFY(enabled("FileQuit"));
-    QVERIFY(enabled("FileClose"));
-    QVERIFY(!enabled("FileOpen"));
+    QVERIFY(enabled(items::FileQuit));
+    QVERIFY(enabled(items::FileClose));
+    QVERIFY(!enabled(items::FileOpen));
 }
 
 void TestReally::buttonsShowPressedPictures()
 {
     Program program;
     startQuiz(program);
-    choose("FileClose");
+    choose(items::FileClose);
     wReally *really = wReally::existing();
     QTest::mousePress(really->cvNo, Qt::LeftButton);
     QCOMPARE(really->cvNo->backdrop(), pic("pNoButtondepressed_th1"));
@@ -181,7 +181,7 @@ void TestReally::secondYesDuringSoundActsOnce()
     QFETCH(bool, quit);
     Program program;
     startQuiz(program);
-    choose(quit ? "FileQuit" : "FileClose");
+    choose(quit ? items::FileQuit : items::FileClose);
     wReally *really = wReally::existing();
     int splashesShown = 0;
     program.platform.sound.onPlayToEnd = [&](const QString &) {
@@ -203,7 +203,7 @@ void TestReally::soundsOffActsAtOnce()
     Program program;
     startQuiz(program);
     mGlobals.bSoundOn = false;
-    choose("FileClose");
+    choose(items::FileClose);
     QVERIFY(program.platform.sound.played.contains(QStringLiteral("sndReally")));
     clickCanvas(wReally::existing()->cvYes);
     flushDeletes();
@@ -222,7 +222,7 @@ void TestReally::quitAfterLastAnswerDoesNotAsk()
     wMain *w = startQuiz(program, fixture);
     answer(w->efWord, QStringLiteral("kat")); // the arrow now waits
     QCOMPARE(mGlobals.iAsked, mGlobals.iAskWords);
-    choose("FileQuit");
+    choose(items::FileQuit);
     QVERIFY(!wReally::exists());
     QCOMPARE(program.platform.system.quits, 1);
 }
@@ -236,7 +236,7 @@ void TestReally::closeAfterLastAnswerShowsResults()
     wMain *w = startQuiz(program, fixture);
     answer(w->efWord, QStringLiteral("cat"));
     answer(w->efWord, QStringLiteral("dgo")); // the retype now waits
-    choose("FileClose");
+    choose(items::FileClose);
     flushDeletes();
     QVERIFY(!wReally::exists());
     QVERIFY(!wMain::exists());
