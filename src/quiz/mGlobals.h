@@ -87,10 +87,10 @@ public:
     // A Quit or Close chosen outside the quiz window (wReally.cpp).
     void mQuitRoutine();
 
-    // Every slot's texts and asked flag back to empty (start-up, start window).
+    // Every slot's texts and asked flag back to empty (the start window).
     void mResetQuizSlots();
-    // No list loaded and no word asked: what start-up and the start window
-    // both put back (the score stays).
+    // No list loaded and no word asked: what the start window puts back
+    // (the score stays).
     void mForgetList();
 
     // The score line of the quiz window.

@@ -77,10 +77,6 @@ bool App::Event_Open()
         return false;
     mSetGlobals();
     mCheckForGathmere();
-    // Resetting the slots takes well under a millisecond, so it runs in one
-    // go: yielding to the event loop part way would let a click start
-    // loading a list that the rest of the reset then wipes.
-    mGlobals.mResetQuizSlots();
     return true;
 }
 
@@ -92,7 +88,10 @@ bool App::mCheckMacSystemRequirements()
 void App::mSetGlobals()
 {
     // Everything as a fresh program has it: sound and speech on, no list,
-    // no score, no score reporting until the key file says so, a new seed.
+    // no score, empty slots, no score reporting until the key file says so,
+    // a new seed. The reset takes well under a millisecond, so it runs in
+    // one go: yielding to the event loop part way would let a click start
+    // loading a list that the rest of the reset then wipes.
     mGlobals.mReset();
 }
 
