@@ -11,13 +11,20 @@
 
 namespace zav {
 
-// How a label looks; every field left out keeps QLabel's own default.
+// How a label looks; whatever is not set keeps QLabel's own default.
+//     zav::LabelLook().aligned(Qt::AlignHCenter).coloured(Qt::white)
 struct LabelLook {
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
     std::optional<QColor> colour; // the text colour (the palette's WindowText)
     std::optional<QFont> font;
     bool wraps = false;
     bool plainText = false; // shown as it is, never read as markup
+
+    LabelLook &aligned(Qt::Alignment a) { align = a; return *this; }
+    LabelLook &coloured(const QColor &c) { colour = c; return *this; }
+    LabelLook &inFont(const QFont &f) { font = f; return *this; }
+    LabelLook &wrapping(bool on = true) { wraps = on; return *this; }
+    LabelLook &plain() { plainText = true; return *this; }
 };
 
 // A static text child of parent. An empty name sets no object name; a null

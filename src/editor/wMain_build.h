@@ -26,7 +26,7 @@ inline QFont designFont(int size = 12)
 inline QLabel *makeLabel(QWidget *parent, const QString &text, bool wraps = false)
 {
     return zav::makeLabel(parent, QString(), text, QRect(),
-                          {.colour = Qt::black, .font = designFont(), .wraps = wraps});
+                          zav::LabelLook().coloured(Qt::black).inFont(designFont()).wrapping(wraps));
 }
 
 inline QPushButton *makeButton(QWidget *parent, const QString &text)

@@ -25,7 +25,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QRect &rect, Qt::Alig
                   const QString &text = QString())
 {
     return zav::makeLabel(parent, QLatin1String(name), text, rect,
-                          {.align = align | Qt::AlignTop, .colour = Qt::white});
+                          zav::LabelLook().aligned(align | Qt::AlignTop).coloured(Qt::white));
 }
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QRect &rect, const QString &text)

@@ -15,7 +15,7 @@ QLabel *staticText(QWidget *parent, const char *name, const QString &text, QRect
                    Qt::Alignment align, bool wraps)
 {
     return zav::makeLabel(parent, QLatin1String(name), text, geometry,
-                          {.align = align, .wraps = wraps, .plainText = true});
+                          zav::LabelLook().aligned(align).wrapping(wraps).plain());
 }
 
 void setTextColor(QWidget *w, const QColor &c)

@@ -35,7 +35,7 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &rect, const
 {
     // Texts such as a list's file name are shown as they are, never as markup.
     return zav::makeLabel(parent, name, text, rect,
-                          {.align = alignment | Qt::AlignVCenter, .colour = colour, .plainText = true});
+                          zav::LabelLook().aligned(alignment | Qt::AlignVCenter).coloured(colour).plain());
 }
 
 void applyLook(QWidget *control, int delta)
