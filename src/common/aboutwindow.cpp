@@ -107,9 +107,9 @@ bool AboutWindow::_FileClose_Action()
     return false;
 }
 
-bool AboutWindow::menuHandler(const QString &item)
+bool AboutWindow::menuHandler(MenuItemId item)
 {
-    if (item == items::FileClose.view())
+    if (item == items::FileClose)
         return _FileClose_Action();
     return false;
 }

@@ -46,10 +46,7 @@ public:
     // Every label in the program's font at its size - 2.
     void mAppearanceUpdate();
 
-    // Transitional: the string form, which the program's windows still
-    // override; the typed handler hands items on to it.
-    using MenuClient::menuHandler;
-    bool menuHandler(const QString &item) override;
+    bool menuHandler(MenuItemId item) override;
 
 protected:
     // Lays the window out and places it centred over the window in front

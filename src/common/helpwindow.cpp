@@ -167,11 +167,11 @@ bool HelpWindow::_FileClose_Action()
     return false;
 }
 
-bool HelpWindow::menuHandler(const QString &item)
+bool HelpWindow::menuHandler(MenuItemId item)
 {
-    if (item == items::FilePrint.view())
+    if (item == items::FilePrint)
         return _FilePrint_Action();
-    if (item == items::FileClose.view())
+    if (item == items::FileClose)
         return _FileClose_Action();
     return false;
 }

@@ -62,10 +62,7 @@ public:
     // web address.
     void mAppearanceUpdate();
 
-    // Transitional: the string form, which the program's windows still
-    // override; the typed handler hands items on to it.
-    using MenuClient::menuHandler;
-    bool menuHandler(const QString &item) override;
+    bool menuHandler(MenuItemId item) override;
 
 protected:
     HelpWindow(AppState &state, MenuBarBase &menus, const HelpLayout &layout);

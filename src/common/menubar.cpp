@@ -44,28 +44,10 @@ QAction *MenuBarBase::knownItem(MenuItemId id) const
     return a;
 }
 
-MenuItemId MenuBarBase::internedId(const QString &name)
-{
-    const auto found = mIds.constFind(name);
-    if (found != mIds.cend())
-        return *found;
-    mInternedNames.push_back(name.toLatin1());
-    const MenuItemId id{mInternedNames.back().constData()};
-    mIds.insert(name, id);
-    return id;
-}
-
 QAction *MenuBarBase::item(MenuItemId id) const { return knownItem(id); }
 void MenuBarBase::setItemEnabled(MenuItemId id, bool on)
 {
     if (QAction *a = knownItem(id))
-        a->setEnabled(on);
-}
-
-QAction *MenuBarBase::item(const QString &name) const { return mItems.value(name); }
-void MenuBarBase::setItemEnabled(const QString &name, bool on)
-{
-    if (QAction *a = mItems.value(name))
         a->setEnabled(on);
 }
 
@@ -82,18 +64,11 @@ QMenu *MenuBarBase::addMenu(const QString &name, const QString &caption)
     return m;
 }
 
-QAction *MenuBarBase::addItem(const QString &menuName, const QString &name, const QString &caption,
-                              const QString &shortcut, Kind kind)
-{
-    return addItem(menuName, internedId(name), caption, shortcut, kind);
-}
-
 QAction *MenuBarBase::addItem(const QString &menuName, MenuItemId id, const QString &caption,
                               const QString &shortcut, Kind kind)
 {
     const QString name = id.text();
     Q_ASSERT_X(!mItems.contains(name), "MenuBarBase::addItem", "an item name used twice");
-    mIds.insert(name, id);
     QMenu *m = mMenus.value(menuName);
     Q_ASSERT(m);
     QAction *a = m->addAction(caption);
@@ -152,22 +127,9 @@ void MenuBarBase::updateEnabling()
         c->Event_EnableMenuItems(*this);
 }
 
-void MenuBarBase::dispatch(const QString &name)
-{
-    const MenuItemId id = internedId(name);
-    if (mItems.contains(name))
-        dispatch(id);
-    else
-        dispatchTo(id, nullptr);
-}
-
 void MenuBarBase::dispatch(MenuItemId id)
 {
-    dispatchTo(id, knownItem(id));
-}
-
-void MenuBarBase::dispatchTo(MenuItemId id, QAction *action)
-{
+    QAction *action = knownItem(id);
     QPointer<QWidget> front = frontWindow();
     bool handled = false;
     if (MenuClient *c = asClient(front))

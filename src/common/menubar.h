@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QStringList>
 
-#include <deque>
 #include <functional>
 
 class QAction;
@@ -26,8 +25,8 @@ namespace zav {
 class MenuBarBase;
 
 // A menu item's name. Each program defines its items once, as constants in
-// its MenuBar1.h, so a misspelt item fails to compile instead of doing
-// nothing; a name no menu holds fails loudly when used (an assertion in
+// its menuitems.h (src/editor, src/quiz), so a misspelt item fails to compile
+// instead of doing nothing; a name no menu holds fails loudly when used (an assertion in
 // debug builds, a warning otherwise).
 struct MenuItemId {
     const char *name;
@@ -35,10 +34,6 @@ struct MenuItemId {
     QLatin1StringView view() const { return QLatin1StringView(name); }
     QString text() const { return QString::fromLatin1(name); }
     friend bool operator==(MenuItemId a, MenuItemId b) { return qstrcmp(a.name, b.name) == 0; }
-
-    // Transitional: lets handlers still written for names as strings take an
-    // item. Goes once every handler takes MenuItemId.
-    operator QString() const { return text(); }
 };
 
 // The items the shared windows (help, about) handle; each program's menu
@@ -49,20 +44,6 @@ inline constexpr MenuItemId FilePrint{"FilePrint"};
 inline constexpr MenuItemId FileQuit{"FileQuit"};
 } // namespace items
 
-// The application's handler of items no window handled. Transitional: it
-// may also be called with a name as a string (for the id's lifetime of the
-// call only); the base class is the handler's final type.
-struct AppItemHandler : std::function<bool(MenuItemId)> {
-    using std::function<bool(MenuItemId)>::function;
-    using std::function<bool(MenuItemId)>::operator=;
-    using std::function<bool(MenuItemId)>::operator();
-    bool operator()(const QString &name) const
-    {
-        const QByteArray latin1 = name.toLatin1();
-        return (*this)(MenuItemId{latin1.constData()});
-    }
-};
-
 // Implemented by every window that takes part in menu handling.
 class MenuClient {
 public:
@@ -70,10 +51,7 @@ public:
     // Switch off (or on) the items this window cares about.
     virtual void Event_EnableMenuItems(MenuBarBase &) {}
     // True when the command is fully handled.
-    virtual bool menuHandler(MenuItemId item) { return menuHandler(item.text()); }
-    // Transitional: the handler of a window that still takes names as
-    // strings; the typed handler above hands each item on to it.
-    virtual bool menuHandler(const QString &item) { Q_UNUSED(item); return false; }
+    virtual bool menuHandler(MenuItemId item) { Q_UNUSED(item); return false; }
 };
 
 class MenuBarBase : public QObject {
@@ -85,10 +63,6 @@ public:
 
     QAction *item(MenuItemId id) const;
     void setItemEnabled(MenuItemId id, bool on);
-    // Transitional string forms: a name the menu bar lacks gives null or is
-    // ignored, as before items had types.
-    QAction *item(const QString &name) const;
-    void setItemEnabled(const QString &name, bool on);
     QMenu *menu(const QString &name) const;
     QStringList itemNames(const QString &menuName) const;
 
@@ -96,7 +70,7 @@ public:
     void attachTo(QMainWindow *window);
 
     // Application-level menu handling (Help, About) and enabling.
-    AppItemHandler appHandler;
+    std::function<bool(MenuItemId)> appHandler;
     std::function<void(MenuBarBase &)> appEnabler;
     // What a quit item does when no handler dealt with it.
     std::function<void()> platformQuit;
@@ -108,16 +82,11 @@ public:
     void updateEnabling();
     // Runs an item's command as if it had been chosen.
     void dispatch(MenuItemId id);
-    // Transitional: a name no menu holds still reaches the handlers.
-    void dispatch(const QString &name);
 
 protected:
     MenuBarBase();
     QMenu *addMenu(const QString &name, const QString &caption);
     QAction *addItem(const QString &menuName, MenuItemId id, const QString &caption,
-                     const QString &shortcut, Kind kind = Kind::Item);
-    // Transitional: an item named by a string.
-    QAction *addItem(const QString &menuName, const QString &name, const QString &caption,
                      const QString &shortcut, Kind kind = Kind::Item);
     void addSeparator(const QString &menuName, const QString &name);
 
@@ -125,17 +94,10 @@ private:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // The action of an item the menu bar must hold: fails loudly when not.
     QAction *knownItem(MenuItemId id) const;
-    // An id for a name given as a string, kept as long as the menu bar.
-    MenuItemId internedId(const QString &name);
-    // Offers the item to the front window, then the application; an
-    // unhandled quit item (action is the item's own) quits.
-    void dispatchTo(MenuItemId id, QAction *action);
 
     QHash<QString, QMenu *> mMenus;
     QStringList mMenuOrder;
     QHash<QString, QAction *> mItems;
-    QHash<QString, MenuItemId> mIds;
-    std::deque<QByteArray> mInternedNames;
     QHash<QString, QStringList> mItemOrder;
     QHash<QAction *, Kind> mKinds;
     // Menu windows, most recently shown or activated first: the front window
