@@ -14,8 +14,6 @@ public:
     wAbout();
     void Event_Open();
     void Event_EnableMenuItems(zav::MenuBarBase &menus) override;
-    // The shared window's other menu handlers stay in view.
-    using zav::AboutWindow::menuHandler;
     bool menuHandler(zav::MenuItemId item) override;
     bool _FileQuit_Action();
 

@@ -13,8 +13,6 @@ public:
     wHelp();
     void Event_Open();
     void Event_EnableMenuItems(zav::MenuBarBase &menus) override;
-    // The shared window's other menu handlers stay in view.
-    using zav::HelpWindow::menuHandler;
     bool menuHandler(zav::MenuItemId item) override;
     bool _FileQuit_Action();
 
