@@ -33,11 +33,13 @@ void installDesktopServices()
     static DesktopSound *sound = new DesktopSound;
     static DesktopSystem system;
     static DesktopMessenger messenger;
+    static DesktopInstanceLink instanceLink;
     install(&dialogs);
     install(speech);
     install(sound);
     install(&system);
     install(&messenger);
+    install(&instanceLink);
 }
 
 } // namespace zav::platform

@@ -6,7 +6,10 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
+
+#include <functional>
 
 class QByteArray;
 class QHostAddress;
@@ -91,11 +94,36 @@ public:
     virtual void close() = 0;
 };
 
+// The link between copies of one program started by the same user on the
+// same display, so that only one of them runs: a later copy hands the lists
+// it was given to the one running and ends (desktopinstancelink.cpp).
+class InstanceLink {
+public:
+    enum class ListenResult {
+        Listening,       // this copy now takes later copies' hand-overs
+        AnotherCopyRuns, // one started at the same moment listens already
+        Failed,          // no link: this copy runs on its own
+    };
+
+    virtual ~InstanceLink() = default;
+    // Hands paths (absolute; may be empty, asking the running copy only to
+    // come forward) to the copy already running. True when it took them;
+    // false when none runs or it did not take them within a second and a
+    // half. Never waits longer than that.
+    virtual bool handOver(const QStringList &paths) = 0;
+    // Makes this copy the one later copies hand over to; onDocuments runs
+    // from the event loop with the paths of each hand-over. A link left by a
+    // copy that crashed is taken over. Of two copies starting together only
+    // one listens; the other is told AnotherCopyRuns and hands over to it.
+    virtual ListenResult listen(std::function<void(const QStringList &)> onDocuments) = 0;
+};
+
 Dialogs &dialogs();
 Speech &speech();
 Sound &sound();
 System &system();
 GroupMessenger &messenger();
+InstanceLink &instanceLink();
 
 // Replace a service. The platform keeps ownership of nothing it is given:
 // the caller keeps the object alive while installed.
@@ -104,6 +132,7 @@ void install(Speech *s);
 void install(Sound *s);
 void install(System *s);
 void install(GroupMessenger *m);
+void install(InstanceLink *l);
 
 // Installs the Qt-backed services (idempotent). Needs a QApplication.
 void installDesktopServices();

@@ -104,6 +104,29 @@ bool ScriptedSystem::systemVersion(qint32 &v)
     return versionKnown;
 }
 
+bool ScriptedInstanceLink::handOver(const QStringList &paths)
+{
+    handedOver.append(paths);
+    return anotherCopyTakes;
+}
+
+platform::InstanceLink::ListenResult
+ScriptedInstanceLink::listen(std::function<void(const QStringList &)> f)
+{
+    ++listens;
+    if (listenResult == ListenResult::Listening)
+        onDocuments = std::move(f);
+    return listenResult;
+}
+
+bool ScriptedInstanceLink::handOverFromLaterCopy(const QStringList &paths)
+{
+    if (!onDocuments)
+        return false;
+    onDocuments(paths);
+    return true;
+}
+
 ScriptedPlatform::ScriptedPlatform()
 {
     platform::install(&dialogs);
@@ -111,6 +134,7 @@ ScriptedPlatform::ScriptedPlatform()
     platform::install(&sound);
     platform::install(&system);
     platform::install(&messenger);
+    platform::install(&instanceLink);
 }
 
 } // namespace zav::testing

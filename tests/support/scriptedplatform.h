@@ -103,6 +103,26 @@ public:
     QDateTime now() override { return clock; }
 };
 
+// Stands in for the link between copies of the program: hand-overs are
+// recorded and answered as the test says, and the test plays a later copy
+// by calling what listen() was given (handOverFromLaterCopy).
+class ScriptedInstanceLink final : public platform::InstanceLink {
+public:
+    // Another copy runs and takes what is handed over.
+    bool anotherCopyTakes = false;
+    ListenResult listenResult = ListenResult::Listening;
+
+    QList<QStringList> handedOver; // every hand-over tried, in order
+    int listens = 0;
+    std::function<void(const QStringList &)> onDocuments;
+
+    bool handOver(const QStringList &paths) override;
+    ListenResult listen(std::function<void(const QStringList &)> f) override;
+    // What the link does when a later copy hands paths over; false when
+    // nothing listens.
+    bool handOverFromLaterCopy(const QStringList &paths);
+};
+
 // Installs a fresh set of stand-ins for the life of the object.
 class ScriptedPlatform {
 public:
@@ -112,6 +132,7 @@ public:
     RecordingSound sound;
     ScriptedSystem system;
     RecordingMessenger messenger;
+    ScriptedInstanceLink instanceLink;
 };
 
 } // namespace zav::testing
