@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 namespace zav {
 
@@ -19,16 +20,27 @@ namespace zav {
 // window closed), and installs the desktop's services and the list file type.
 std::unique_ptr<QApplication> startApplication(const char *name, int &argc, char *argv[]);
 
-// Starts the application, builds the program's App (gone before the
-// application is) and runs startUp(app) once the event loop runs, so that a
-// quit it asks for (a system too old) ends the loop. Returns the exit status.
-template <class App, class StartUp>
-int runProgram(const char *name, int &argc, char *argv[], StartUp startUp)
+// Starts the application, runs beforeApp (when it gives an exit status, the
+// program ends with it at once: a copy that handed its lists to the one
+// already running), builds the program's App (gone before the application
+// is) and runs startUp(app) once the event loop runs, so that a quit it asks
+// for (a system too old) ends the loop. Returns the exit status.
+template <class App, class BeforeApp, class StartUp>
+int runProgram(const char *name, int &argc, char *argv[], BeforeApp beforeApp, StartUp startUp)
 {
     const std::unique_ptr<QApplication> application = startApplication(name, argc, argv);
+    if (const std::optional<int> status = beforeApp())
+        return *status;
     App app;
     QTimer::singleShot(0, &app, [&app, &startUp] { startUp(app); });
     return application->exec();
+}
+
+// The same with nothing before the App.
+template <class App, class StartUp>
+int runProgram(const char *name, int &argc, char *argv[], StartUp startUp)
+{
+    return runProgram<App>(name, argc, argv, [] { return std::optional<int>(); }, startUp);
 }
 
 } // namespace zav

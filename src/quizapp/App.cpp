@@ -62,6 +62,8 @@ App::~App()
 
 void App::mStartUp(const QStringList &documents)
 {
+    if (!mListenForDocuments(documents))
+        return;
     if (!Event_Open())
         return;
     wSplash::instance();

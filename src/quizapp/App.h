@@ -17,8 +17,11 @@ public:
     App();
     ~App() override;
 
-    // The whole start-up once the event loop runs: the open event, the
-    // start window, then each list named on the command line.
+    // The whole start-up once the event loop runs: the link that later
+    // copies of the program hand their lists to, the open event, the start
+    // window, then each list named on the command line. A copy that starts
+    // at the same moment as another and loses the race for the link hands
+    // its lists over and quits instead.
     void mStartUp(const QStringList &documents);
 
     // Runs once at start-up, before the start window opens. False when the
@@ -27,6 +30,13 @@ public:
     void Event_EnableMenuItems(zav::MenuBarBase &bar);
     // A list file the desktop (or the command line) hands to the program.
     void Event_OpenDocument(const QString &path);
+
+    // Lists handed over by a later copy of the program, each opened as
+    // Event_OpenDocument opens it; then the window in front comes forward
+    // (all it does for an empty list). Lists that come while the program
+    // waits (a sound playing to its end, a question or message on screen)
+    // are opened once the wait is over (App_handover.cpp).
+    void mDocumentsHandedOver(const QStringList &paths);
 
     bool _HelpAbout_Action();
     bool _HelpZavQuilloryHelp_Action();
@@ -56,6 +66,18 @@ protected:
 
 private:
     static void mCloseResultsWindows();
+
+    // Hand-overs from later copies (App_handover.cpp).
+    bool mListenForDocuments(const QStringList &documents);
+    void mTakeHandedOver();
+    void mScheduleTake(int delayMs);
+    bool mIsWaiting() const;
+    static void mBringFrontWindowForward();
+
+    QStringList mHandedOver;    // not yet opened
+    bool mTakePending = false;  // a hand-over awaits mTakeHandedOver
+    bool mTakeScheduled = false;
+    int mBaseLoopLevel = 0;     // the event loop's depth outside any wait
 };
 
 } // namespace quillory

@@ -1,0 +1,586 @@
+// One Quillory per user and display: a copy started while one runs hands
+// its lists to the running one and ends. The application's side with a
+// scripted link, the local-socket link itself with two copies in this
+// process, and the real program started more than once.
+
+#include "test_app_support.h"
+
+#include "platform/desktopservices.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QThread>
+
+#include <memory>
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace quillory;
+using namespace quizkit;
+
+using zav::platform::DesktopInstanceLink;
+using ListenResult = zav::platform::InstanceLink::ListenResult;
+
+namespace {
+
+// What a later copy may take, start to end, to hand its list over: the
+// hand-over's own bound and a start of the program, with room for a busy
+// machine. A copy that started normally instead would not end at all.
+constexpr int kQuickExitMs = 5000;
+constexpr int kProcessMs = 15000;
+
+// The running copy's socket for the real program started with runtime as
+// its runtime folder and no screen.
+QString quillorySocket(const QString &runtime)
+{
+    return QDir(runtime).filePath(QStringLiteral("zav-quillory-%1-offscreen").arg(::getuid()));
+}
+
+// A socket file nobody listens on, as a copy killed while running leaves it.
+bool leaveStaleSocket(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    if (size_t(name.size()) >= sizeof address.sun_path)
+        return false;
+    address.sun_family = AF_UNIX;
+    memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return bound;
+}
+
+bool answers(const QString &socket)
+{
+    QLocalSocket probe;
+    probe.connectToServer(socket);
+    const bool connected = probe.waitForConnected(1000);
+    probe.abort();
+    return connected;
+}
+
+// A later copy's hand-over, made on a thread of its own: it waits for the
+// running copy's answer, which this thread's event loop gives.
+class LaterCopy {
+public:
+    LaterCopy(const QString &socket, const QStringList &paths)
+        : mLink(socket)
+    {
+        mThread.reset(QThread::create([this, paths] {
+            QElapsedTimer clock;
+            clock.start();
+            mTaken = mLink.handOver(paths);
+            mTookMs = clock.elapsed();
+        }));
+        mThread->start();
+    }
+    ~LaterCopy() { mThread->wait(); }
+    bool finished() const { return mThread->isFinished(); }
+    bool taken() const { return mTaken; }
+    qint64 tookMs() const { return mTookMs; }
+
+private:
+    DesktopInstanceLink mLink;
+    std::unique_ptr<QThread> mThread;
+    bool mTaken = false;
+    qint64 mTookMs = -1;
+};
+
+// Quillory itself, started as a user would from a shell, with its own
+// runtime folder and no screen.
+class Quillory {
+public:
+    Quillory(const QString &runtime, const QStringList &arguments = {}, const QString &folder = {})
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*=false"));
+        // No sound server is started on the program's behalf.
+        env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + runtime + QStringLiteral("/none"));
+        mProcess.setProcessEnvironment(env);
+        mProcess.setProcessChannelMode(QProcess::MergedChannels);
+        if (!folder.isEmpty())
+            mProcess.setWorkingDirectory(folder);
+        mClock.start();
+        mProcess.start(QStringLiteral(ZAV_QUILLORY), arguments);
+        mProcess.waitForStarted(kProcessMs);
+    }
+    ~Quillory()
+    {
+        if (mProcess.state() != QProcess::NotRunning) {
+            mProcess.kill();
+            mProcess.waitForFinished(kProcessMs);
+        }
+    }
+    bool running() const { return mProcess.state() == QProcess::Running; }
+    bool endedWithZero() const
+    {
+        return mProcess.state() == QProcess::NotRunning && mProcess.exitStatus() == QProcess::NormalExit
+            && mProcess.exitCode() == 0;
+    }
+    // Waits for the end (this thread's event loop does not run meanwhile).
+    bool waitForEnd()
+    {
+        const bool ended = mProcess.waitForFinished(kProcessMs);
+        mTookMs = mClock.elapsed();
+        return ended;
+    }
+    // Notes the time once the process is seen to have ended.
+    bool hasEnded()
+    {
+        if (mProcess.state() != QProcess::NotRunning)
+            return false;
+        if (mTookMs < 0)
+            mTookMs = mClock.elapsed();
+        return true;
+    }
+    qint64 tookMs() const { return mTookMs; }
+    void kill()
+    {
+        mProcess.kill();
+        mProcess.waitForFinished(kProcessMs);
+    }
+    QByteArray output() { return mProcess.readAll(); }
+
+private:
+    QProcess mProcess;
+    QElapsedTimer mClock;
+    qint64 mTookMs = -1;
+};
+
+// Tells when some process opens a file (the test itself does not).
+class OpenWatch {
+public:
+    explicit OpenWatch(const QString &path)
+    {
+        mFd = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+        if (mFd >= 0)
+            mWatch = ::inotify_add_watch(mFd, QFile::encodeName(path).constData(), IN_OPEN);
+    }
+    ~OpenWatch()
+    {
+        if (mFd >= 0)
+            ::close(mFd);
+    }
+    bool valid() const { return mFd >= 0 && mWatch >= 0; }
+    bool waitForOpen(int ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms) {
+            pollfd p{mFd, POLLIN, 0};
+            const int ready = ::poll(&p, 1, int(ms - clock.elapsed()));
+            if (ready > 0)
+                return true;
+            if (ready < 0 && errno != EINTR)
+                return false;
+        }
+        return false;
+    }
+
+private:
+    int mFd = -1;
+    int mWatch = -1;
+};
+
+} // namespace
+
+class TestHandOver : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    // The running copy.
+    void laterCopysListOpensAsAtLaunch();
+    void laterCopyWithoutAListBringsTheProgramForward();
+    void copyStartingAtTheSameMoment_data();
+    void copyStartingAtTheSameMoment();
+    void listHandedOverDuringASoundOpensAfterIt();
+    void listHandedOverWhileAskingOpensAfterTheAnswer();
+
+    // The link.
+    void linkCarriesThePaths_data();
+    void linkCarriesThePaths();
+    void linkTakesOverFromNobody_data();
+    void linkTakesOverFromNobody();
+    void secondListenerIsToldAnotherCopyRuns();
+    void linkIgnoresWhatIsNotAHandOver();
+
+    // The program.
+    void secondQuilloryHandsItsListToTheRunningOne();
+    void twoQuilloriesOneList();
+    void socketOfAKilledQuilloryDoesNotStopTheNext();
+    void twoQuilloriesStartedAtOnce();
+
+private:
+    zav::testing::ScriptedInstanceLink &link() { return mPlatform->instanceLink; }
+    QString writeList(const QString &name, const QStringList &words)
+    {
+        return apptest::writeList(mDir->path(), name, words);
+    }
+
+    zav::testing::ScriptedPlatform *mPlatform = nullptr;
+    App *mApp = nullptr;
+    std::unique_ptr<QTemporaryDir> mDir;
+};
+
+void TestHandOver::init()
+{
+    mDir = std::make_unique<QTemporaryDir>();
+    mPlatform = new zav::testing::ScriptedPlatform;
+    mApp = new App;
+}
+
+void TestHandOver::cleanup()
+{
+    apptest::closeAllWindows();
+    delete mApp;
+    mApp = nullptr;
+    delete mPlatform;
+    mPlatform = nullptr;
+    mDir.reset();
+}
+
+// ---- The running copy --------------------------------------------------------
+
+void TestHandOver::laterCopysListOpensAsAtLaunch()
+{
+    mApp->mStartUp({});
+    QCOMPARE(link().listens, 1);
+    QVERIFY(link().handedOver.isEmpty());
+    QVERIFY(wSplash::exists());
+    mGlobals.iScore = 2;
+    mGlobals.iAsked = 5;
+
+    const QString path = writeList(QStringLiteral("pets.spl"), {QStringLiteral("kitten"), QStringLiteral("puppy")});
+    QVERIFY(link().handOverFromLaterCopy({path}));
+
+    QTRY_VERIFY(wMain::exists());
+    QVERIFY(!wSplash::exists());
+    QCOMPARE(mGlobals.fOutputFile, path);
+    QCOMPARE(mGlobals.sListName, QStringLiteral("pets.spl"));
+    QCOMPARE(mGlobals.iScore, 0);
+    QCOMPARE(mGlobals.iAsked, 0);
+    QCOMPARE(mPlatform->speech.spoken, QStringList{QStringLiteral("kitten")});
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(wMain::existing()));
+    QVERIFY(mPlatform->dialogs.messages.isEmpty());
+    QCOMPARE(mPlatform->dialogs.unexpected, 0);
+}
+
+void TestHandOver::laterCopyWithoutAListBringsTheProgramForward()
+{
+    mApp->mStartUp({});
+    wSplash *start = wSplash::existing();
+    QVERIFY(start);
+    QWidget elsewhere; // another program's window has the focus
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &elsewhere);
+
+    QVERIFY(link().handOverFromLaterCopy({}));
+
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(start));
+    QVERIFY(!wMain::exists());
+    QVERIFY(mPlatform->dialogs.messages.isEmpty());
+    QCOMPARE(mPlatform->dialogs.unexpected, 0);
+}
+
+void TestHandOver::copyStartingAtTheSameMoment_data()
+{
+    QTest::addColumn<ListenResult>("listen");
+    QTest::addColumn<bool>("otherTakes");
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("the other listens and takes the list") << ListenResult::AnotherCopyRuns << true << false;
+    QTest::newRow("the other is gone by now") << ListenResult::AnotherCopyRuns << false << true;
+    QTest::newRow("no link to be had") << ListenResult::Failed << false << true;
+}
+
+void TestHandOver::copyStartingAtTheSameMoment()
+{
+    QFETCH(ListenResult, listen);
+    QFETCH(bool, otherTakes);
+    QFETCH(bool, runs);
+    link().listenResult = listen;
+    link().anotherCopyTakes = otherTakes;
+    const QString path = writeList(QStringLiteral("pets.spl"), {QStringLiteral("kitten")});
+
+    mApp->mStartUp({path});
+
+    if (runs) {
+        QCOMPARE(mPlatform->system.quits, 0);
+        QVERIFY(wMain::exists());
+        QCOMPARE(mGlobals.sListName, QStringLiteral("pets.spl"));
+    } else {
+        QCOMPARE(link().handedOver, QList<QStringList>{QStringList{path}});
+        QCOMPARE(mPlatform->system.quits, 1);
+        QVERIFY(!wSplash::exists());
+        QVERIFY(!wMain::exists());
+        QVERIFY(mPlatform->speech.spoken.isEmpty());
+    }
+    QVERIFY(mPlatform->dialogs.messages.isEmpty());
+}
+
+void TestHandOver::listHandedOverDuringASoundOpensAfterIt()
+{
+    const QString first = writeList(QStringLiteral("first.spl"), {QStringLiteral("cat"), QStringLiteral("dog")});
+    const QString second = writeList(QStringLiteral("second.spl"), {QStringLiteral("owl"), QStringLiteral("bee")});
+    mApp->mStartUp({first});
+    wMain *w = wMain::existing();
+    QVERIFY(w);
+
+    // The real wait for a sound's end runs a nested event loop; the later
+    // copy's list comes in during it.
+    QString listDuringSound;
+    bool handedOver = false;
+    mPlatform->sound.onPlayToEnd = [&](const QString &) {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] {
+            handedOver = link().handOverFromLaterCopy({second});
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        });
+        loop.exec();
+        listDuringSound = mGlobals.sListName;
+    };
+    answer(w->efWord, QStringLiteral("cat"));
+    mPlatform->sound.onPlayToEnd = nullptr;
+
+    QVERIFY(handedOver);
+    QCOMPARE(listDuringSound, QStringLiteral("first.spl"));
+    // The answer counted in the quiz it was given in, and the new list
+    // starts its own quiz from its first word.
+    QTRY_COMPARE(mGlobals.sListName, QStringLiteral("second.spl"));
+    QCOMPARE(mGlobals.iAsked, 0);
+    QCOMPARE(mGlobals.iScore, 0);
+    QCOMPARE(mGlobals.sQuizWord, QStringLiteral("owl"));
+    QCOMPARE(mPlatform->speech.spoken,
+             (QStringList{QStringLiteral("cat"), QStringLiteral("dog"), QStringLiteral("owl")}));
+    QVERIFY(wMain::exists());
+}
+
+void TestHandOver::listHandedOverWhileAskingOpensAfterTheAnswer()
+{
+    const QString first = writeList(QStringLiteral("first.spl"), {QStringLiteral("cat"), QStringLiteral("dog")});
+    const QString second = writeList(QStringLiteral("second.spl"), {QStringLiteral("owl"), QStringLiteral("bee")});
+    mApp->mStartUp({first});
+    wMain *w = wMain::existing();
+    QVERIFY(w);
+    MenuBar1::instance()->dispatch(items::FileClose);
+    wReally *really = wReally::existing();
+    QVERIFY(really); // "end the quiz?" waits for the student
+
+    QVERIFY(link().handOverFromLaterCopy({second}));
+    QCoreApplication::sendPostedEvents();
+
+    QCOMPARE(mGlobals.sListName, QStringLiteral("first.spl"));
+    QCOMPARE(wMain::existing(), w);
+    QVERIFY(wReally::exists());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(really));
+
+    clickCanvas(really->cvNo);
+    QTRY_COMPARE(mGlobals.sListName, QStringLiteral("second.spl"));
+    QCOMPARE(mGlobals.sQuizWord, QStringLiteral("owl"));
+    QVERIFY(wMain::exists());
+    QVERIFY(!wReally::exists());
+}
+
+// ---- The link ----------------------------------------------------------------
+
+void TestHandOver::linkCarriesThePaths_data()
+{
+    QTest::addColumn<QStringList>("paths");
+    QTest::newRow("one list") << QStringList{QStringLiteral("/home/ann/lists/pets.spl")};
+    QTest::newRow("several, with spaces and accents")
+        << QStringList{QStringLiteral("/home/ann/My Lists/week 1.spl"),
+                       QStringLiteral("/home/ann/Listes/\u00e9t\u00e9 \u00fcber.spl")};
+    QTest::newRow("a line break in a name") << QStringList{QStringLiteral("/tmp/two\nlines.spl")};
+    QTest::newRow("none: just come forward") << QStringList{};
+}
+
+void TestHandOver::linkCarriesThePaths()
+{
+    QFETCH(QStringList, paths);
+    const QString socket = mDir->filePath(QStringLiteral("link"));
+    DesktopInstanceLink running(socket);
+    QList<QStringList> received;
+    QCOMPARE(running.listen([&](const QStringList &p) { received.append(p); }), ListenResult::Listening);
+
+    LaterCopy later(socket, paths);
+    QTRY_VERIFY(later.finished());
+
+    QVERIFY(later.taken());
+    QCOMPARE(received, QList<QStringList>{paths});
+}
+
+void TestHandOver::linkTakesOverFromNobody_data()
+{
+    QTest::addColumn<bool>("staleSocket");
+    QTest::newRow("no socket file") << false;
+    QTest::newRow("socket file of a copy that crashed") << true;
+}
+
+void TestHandOver::linkTakesOverFromNobody()
+{
+    QFETCH(bool, staleSocket);
+    const QString socket = mDir->filePath(QStringLiteral("link"));
+    if (staleSocket) {
+        QVERIFY(leaveStaleSocket(socket));
+        QVERIFY(QFileInfo::exists(socket));
+    }
+    DesktopInstanceLink starting(socket);
+
+    // Nobody takes the hand-over, and nobody makes the new copy wait.
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!starting.handOver({QStringLiteral("/lists/pets.spl")}));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+
+    QStringList received;
+    QCOMPARE(starting.listen([&](const QStringList &p) { received = p; }), ListenResult::Listening);
+    LaterCopy later(socket, {QStringLiteral("/lists/pets.spl")});
+    QTRY_VERIFY(later.finished());
+    QVERIFY(later.taken());
+    QCOMPARE(received, QStringList{QStringLiteral("/lists/pets.spl")});
+}
+
+void TestHandOver::secondListenerIsToldAnotherCopyRuns()
+{
+    const QString socket = mDir->filePath(QStringLiteral("link"));
+    DesktopInstanceLink first(socket);
+    DesktopInstanceLink second(socket);
+    int firstGot = 0;
+    int secondGot = 0;
+    QCOMPARE(first.listen([&](const QStringList &) { ++firstGot; }), ListenResult::Listening);
+    QCOMPARE(second.listen([&](const QStringList &) { ++secondGot; }), ListenResult::AnotherCopyRuns);
+
+    // The first keeps its socket: hand-overs still reach it.
+    LaterCopy later(socket, {});
+    QTRY_VERIFY(later.finished());
+    QVERIFY(later.taken());
+    QCOMPARE(firstGot, 1);
+    QCOMPARE(secondGot, 0);
+}
+
+void TestHandOver::linkIgnoresWhatIsNotAHandOver()
+{
+    const QString socket = mDir->filePath(QStringLiteral("link"));
+    DesktopInstanceLink running(socket);
+    QList<QStringList> received;
+    QCOMPARE(running.listen([&](const QStringList &p) { received.append(p); }), ListenResult::Listening);
+
+    QLocalSocket stranger;
+    stranger.connectToServer(socket);
+    QVERIFY(stranger.waitForConnected(1000));
+    stranger.write("GET / HTTP/1.0\r\n\r\n");
+    QTRY_COMPARE(stranger.state(), QLocalSocket::UnconnectedState);
+    QVERIFY(received.isEmpty());
+
+    LaterCopy later(socket, {QStringLiteral("/lists/pets.spl")});
+    QTRY_VERIFY(later.finished());
+    QVERIFY(later.taken());
+    QCOMPARE(received, QList<QStringList>{QStringList{QStringLiteral("/lists/pets.spl")}});
+}
+
+// ---- The program -------------------------------------------------------------
+
+void TestHandOver::secondQuilloryHandsItsListToTheRunningOne()
+{
+    // This process is the running Quillory, on the link the real program
+    // finds; the real program is the later copy.
+    QTemporaryDir runtime;
+    DesktopInstanceLink desktopLink(quillorySocket(runtime.path()));
+    zav::platform::install(&desktopLink);
+    mApp->mStartUp({});
+    QVERIFY(wSplash::exists());
+    const QString path = writeList(QStringLiteral("weather.spl"), {QStringLiteral("rain"), QStringLiteral("sun")});
+
+    // Named relative to its own folder, as a shell passes it.
+    Quillory later(runtime.path(), {QStringLiteral("weather.spl")}, mDir->path());
+    QTRY_VERIFY_WITH_TIMEOUT(later.hasEnded(), kProcessMs);
+
+    QVERIFY2(later.endedWithZero(), later.output().constData());
+    QVERIFY2(later.tookMs() < kQuickExitMs, qPrintable(QString::number(later.tookMs())));
+    QTRY_VERIFY(wMain::exists());
+    QVERIFY(!wSplash::exists());
+    QCOMPARE(mGlobals.fOutputFile, path);
+    QCOMPARE(mGlobals.sListName, QStringLiteral("weather.spl"));
+    QCOMPARE(mPlatform->speech.spoken, QStringList{QStringLiteral("rain")});
+    zav::platform::install(&mPlatform->instanceLink);
+}
+
+void TestHandOver::twoQuilloriesOneList()
+{
+    QTemporaryDir runtime;
+    const QString socket = quillorySocket(runtime.path());
+    Quillory first(runtime.path());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket) || !first.running(), kProcessMs);
+    QVERIFY2(first.running(), first.output().constData());
+
+    const QString path = writeList(QStringLiteral("weather.spl"), {QStringLiteral("rain"), QStringLiteral("sun")});
+    OpenWatch opened(path);
+    QVERIFY(opened.valid());
+    Quillory second(runtime.path(), {path});
+    QVERIFY(second.waitForEnd());
+
+    QVERIFY2(second.endedWithZero(), second.output().constData());
+    QVERIFY2(second.tookMs() < kQuickExitMs, qPrintable(QString::number(second.tookMs())));
+    // The second only named the list; the first read it.
+    QVERIFY(opened.waitForOpen(kProcessMs));
+    QVERIFY2(first.running(), first.output().constData());
+}
+
+void TestHandOver::socketOfAKilledQuilloryDoesNotStopTheNext()
+{
+    QTemporaryDir runtime;
+    const QString socket = quillorySocket(runtime.path());
+    {
+        Quillory crashed(runtime.path());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket) || !crashed.running(), kProcessMs);
+        QVERIFY(crashed.running());
+        crashed.kill();
+    }
+    QVERIFY(QFileInfo::exists(socket)); // left behind
+    QVERIFY(!answers(socket));
+
+    Quillory next(runtime.path());
+    QTRY_VERIFY_WITH_TIMEOUT(answers(socket) || !next.running(), kProcessMs);
+    QVERIFY2(next.running(), next.output().constData());
+
+    // It is the one later copies reach.
+    Quillory later(runtime.path());
+    QVERIFY(later.waitForEnd());
+    QVERIFY2(later.endedWithZero(), later.output().constData());
+    QVERIFY(later.tookMs() < kQuickExitMs);
+    QVERIFY(next.running());
+}
+
+void TestHandOver::twoQuilloriesStartedAtOnce()
+{
+    QTemporaryDir runtime;
+    Quillory a(runtime.path());
+    Quillory b(runtime.path());
+
+    QTRY_VERIFY_WITH_TIMEOUT(a.hasEnded() || b.hasEnded(), kProcessMs);
+
+    Quillory &ended = a.hasEnded() ? a : b;
+    Quillory &running = a.hasEnded() ? b : a;
+    QVERIFY2(ended.endedWithZero(), ended.output().constData());
+    QVERIFY2(running.running(), running.output().constData());
+    // The one left is the one listening.
+    Quillory later(runtime.path());
+    QVERIFY(later.waitForEnd());
+    QVERIFY2(later.endedWithZero(), later.output().constData());
+    QVERIFY(running.running());
+}
+
+QTEST_MAIN(TestHandOver)
+#include "test_handover.moc"
