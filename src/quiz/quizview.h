@@ -32,7 +32,8 @@ public:
 
     // After a miss the answer stays in its field, no longer editable, and:
     // the word's spelling shows, and the check button becomes the arrow
-    // that moves on;
+    // that moves on, with the keyboard focus (Return or Space works it as
+    // a click does);
     virtual void showCorrectSpelling() = 0;
     // or the band below opens for the word to be typed again, focused, the
     // spelling above it when the list shows it.

@@ -244,11 +244,14 @@ void wMain::showWord(const Word &word)
 
 void wMain::showCorrectSpelling()
 {
+    setCheckFace(true);
     efWord->setReadOnly(true);
     efWord->setEnabled(false);
     stShowCorrect->setEnabled(true);
     stShowCorrect->show();
-    setCheckFace(true);
+    // The answer field no longer takes keys: the arrow has them, so the
+    // student goes on with Return or Space as with a click.
+    cvCheck->setFocus();
 }
 
 void wMain::showMustCorrect(bool withSpelling)
@@ -283,6 +286,9 @@ void wMain::closeQuizWindow()
 
 void wMain::setCheckFace(bool arrow)
 {
+    // Only the arrow works from the keyboard: the check mark leaves Return
+    // to the answer field, and a click on it keeps the focus there.
+    cvCheck->setKeyboardFocusable(arrow);
     if (arrow)
         cvCheck->setPictures(zav::picture(QStringLiteral("pArrowButton_th1")),
                              zav::picture(QStringLiteral("pArrowButtondepressed_th1")));

@@ -43,6 +43,8 @@ private slots:
     void speechOffHidesTheHearButton();
     void hearButtonSpeaksAgain();
     void checkButtonShowsThePressedFace();
+    void arrowWorksFromTheKeyboard_data();
+    void arrowWorksFromTheKeyboard();
     void secondReturnDuringSoundDoesNotJudgeAgain_data();
     void secondReturnDuringSoundDoesNotJudgeAgain();
     void inputQueuedDuringSoundIsThrownAway_data();
@@ -347,6 +349,61 @@ void TestEngine::checkButtonShowsThePressedFace()
     QCOMPARE(mGlobals.sQuizWord, QStringLiteral("dog"));
 }
 
+void TestEngine::arrowWorksFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("lastWord");
+    QTest::newRow("Return") << int(Qt::Key_Return) << false;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << false;
+    QTest::newRow("Space") << int(Qt::Key_Space) << false;
+    QTest::newRow("Return on the last word's arrow") << int(Qt::Key_Return) << true;
+}
+
+void TestEngine::arrowWorksFromTheKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(bool, lastWord);
+    Program program;
+    ListFixture fixture = threeWords();
+    fixture.showCorrect = true;
+    if (lastWord)
+        fixture.askWords = 1;
+    wMain *w = startQuiz(program, fixture);
+    QCOMPARE(keyboardFocus(), static_cast<QWidget *>(w->efWord));
+    // The check mark takes no keys of its own: Return judges the answer.
+    QCOMPARE(w->cvCheck->focusPolicy(), Qt::NoFocus);
+    QVERIFY(typeText(QStringLiteral("kat")));
+    QVERIFY(pressKey(Qt::Key_Return)); // its release reaches the arrow: nothing more
+    QCOMPARE(mGlobals.scvCheckMode, kCheckModeContinue);
+    QCOMPARE(w->cvCheck->backdrop(), pic("pArrowButton_th1"));
+
+    // The answer field is shut: the keyboard is on the arrow.
+    QCOMPARE(keyboardFocus(), static_cast<QWidget *>(w->cvCheck));
+    QVERIFY(typeText(QStringLiteral("x")));
+    QCOMPARE(w->efWord->text(), QStringLiteral("kat"));
+    QCOMPARE(mGlobals.iCurrentWord, 1);
+
+    // Pressed it shows the pressed arrow; let go it acts as a click does.
+    QTest::keyPress(keyboardFocus(), Qt::Key(key));
+    QCOMPARE(w->cvCheck->backdrop(), pic("pArrowButtondepressed_th1"));
+    QCOMPARE(mGlobals.iCurrentWord, 1);
+    QTest::keyRelease(keyboardFocus(), Qt::Key(key));
+    flushDeletes();
+    if (lastWord) {
+        QVERIFY(!wMain::exists());
+        QVERIFY(wResults2::exists());
+        return;
+    }
+    QCOMPARE(mGlobals.sQuizWord, QStringLiteral("dog"));
+    QCOMPARE(w->cvCheck->backdrop(), pic("pCheckmarkButton_th1"));
+    QCOMPARE(w->cvCheck->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(keyboardFocus(), static_cast<QWidget *>(w->efWord));
+    QVERIFY(typeText(QStringLiteral("dog")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QCOMPARE(mGlobals.iScore, 1);
+    QCOMPARE(mGlobals.sQuizWord, QStringLiteral("bird"));
+}
+
 void TestEngine::secondReturnDuringSoundDoesNotJudgeAgain_data()
 {
     QTest::addColumn<bool>("rightAnswer");
@@ -418,6 +475,12 @@ void postKey(wMain *w, Qt::Key key, const QString &text)
     QCoreApplication::postEvent(w->windowHandle(), new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
     QCoreApplication::postEvent(w->windowHandle(), new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
 }
+
+// Half of a key stroke, or a repeat of a key held down.
+void postKeyEvent(wMain *w, QEvent::Type type, Qt::Key key, const QString &text, bool repeat = false)
+{
+    QCoreApplication::postEvent(w->windowHandle(), new QKeyEvent(type, key, Qt::NoModifier, text, repeat));
+}
 } // namespace
 
 void TestEngine::inputQueuedDuringSoundIsThrownAway_data()
@@ -432,6 +495,11 @@ void TestEngine::inputQueuedDuringSoundIsThrownAway_data()
     QTest::newRow("press during the sound, release after it") << "kat" << "press" << 1 << kCheckModeContinue;
     // Typed ahead, the next word's answer would be judged unheard.
     QTest::newRow("next answer typed during the sound of a right answer") << "cat" << "keys" << 2 << kCheckModeOK;
+    // Return pressed on the answer and let go, or held, once the arrow has
+    // the keyboard: only a press the arrow itself took works it.
+    QTest::newRow("Return pressed during the sound, let go after it") << "kat" << "Return press" << 1
+                                                                      << kCheckModeContinue;
+    QTest::newRow("Return held on past the sound") << "kat" << "Return held" << 1 << kCheckModeContinue;
 }
 
 void TestEngine::inputQueuedDuringSoundIsThrownAway()
@@ -449,6 +517,8 @@ void TestEngine::inputQueuedDuringSoundIsThrownAway()
     program.platform.sound.onPlayToEnd = [&](const QString &) {
         if (queued == QLatin1String("click") || queued == QLatin1String("press"))
             postClick(w, w->cvCheck, true, queued == QLatin1String("click"));
+        else if (queued.startsWith(QLatin1String("Return")))
+            postKeyEvent(w, QEvent::KeyPress, Qt::Key_Return, QStringLiteral("\r"));
         else
             for (auto [key, text] : {std::pair{Qt::Key_D, "d"}, {Qt::Key_O, "o"}, {Qt::Key_G, "g"},
                                      {Qt::Key_Return, "\r"}})
@@ -459,6 +529,14 @@ void TestEngine::inputQueuedDuringSoundIsThrownAway()
     program.platform.sound.onPlayToEnd = nullptr;
     if (queued == QLatin1String("press"))
         postClick(w, w->cvCheck, false, true); // the button let go once the sound has ended
+    if (queued == QLatin1String("Return held")) {
+        for (int i = 0; i < 3; ++i) {
+            postKeyEvent(w, QEvent::KeyRelease, Qt::Key_Return, QStringLiteral("\r"), true);
+            postKeyEvent(w, QEvent::KeyPress, Qt::Key_Return, QStringLiteral("\r"), true);
+        }
+    }
+    if (queued.startsWith(QLatin1String("Return")))
+        postKeyEvent(w, QEvent::KeyRelease, Qt::Key_Return, QStringLiteral("\r"));
     QCoreApplication::processEvents();
     flushDeletes();
 
