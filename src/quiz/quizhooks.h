@@ -13,13 +13,14 @@ namespace quillory {
 struct QuizHooks {
     // Gives a window the program's menu bar.
     std::function<void(QMainWindow *)> attachMenuBar;
-    // Opens the quiz window on the list just read; it asks the first word
-    // as it opens.
+    // Opens the quiz window on the list just read, in front with the
+    // keyboard; it asks the first word as it opens.
     std::function<void()> openQuizWindow;
     // Every answer of the quiz has been judged: its results show (perfect:
     // every answer was right at the first try). The quiz window closes next.
     std::function<void(bool perfect)> quizEnded;
-    // Brings back the start window, building it afresh if closed.
+    // Brings back the start window, building it afresh if closed, in front
+    // with the keyboard.
     std::function<void()> showStartWindow;
     // Closes the start window, if open, for the quiz window that has just
     // opened.

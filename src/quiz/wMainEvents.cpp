@@ -9,6 +9,7 @@
 #include "wReally.h"
 #include "wVars.h"
 
+#include "common/showinfront.h"
 #include "common/widgets.h"
 #include "platform/platform.h"
 
@@ -88,7 +89,7 @@ bool wMain::_FileQuit_Action()
 {
     mGlobals.bQuit = true;
     if (mGlobals.iAsked < mGlobals.iAskWords && !mGlobals.bReallyQuit) {
-        wReally::instance()->show();
+        zav::showInFront(wReally::instance());
         return true;
     }
     return false; // the program quits
@@ -98,7 +99,7 @@ bool wMain::_FileClose_Action()
 {
     mGlobals.bQuit = false;
     if (mGlobals.iAsked < mGlobals.iAskWords && !mGlobals.bReallyQuit) {
-        wReally::instance()->show();
+        zav::showInFront(wReally::instance());
         return true;
     }
     if (mGlobals.iAsked >= mGlobals.iAskWords) {

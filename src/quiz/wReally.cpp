@@ -8,9 +8,11 @@
 #include "common/layoutfont.h"
 
 #include "common/pictures.h"
+#include "common/showinfront.h"
 #include "common/widgets.h"
 #include "platform/platform.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -66,6 +68,11 @@ void wReally::_CreateControls0()
     cvNo = pictureButton(this, "cvNo", "pNoButton_th1", "pNoButtondepressed_th1", QRect(244, 13, 100, 76));
     connect(cvNo, &zav::Canvas::mouseDown, this, [this](QPoint p) { cvNo_MouseDown(p.x(), p.y()); });
     connect(cvNo, &zav::Canvas::mouseUp, this, [this](QPoint p) { cvNo_MouseUp(p.x(), p.y()); });
+    // Both answers work from the keyboard too (Tab between them, Return or
+    // Space answers); No, on the left, comes first.
+    cvNo->setKeyboardFocusable(true);
+    cvYes->setKeyboardFocusable(true);
+    setTabOrder(cvNo, cvYes);
 
     Rectangle1 = blackRectangle(this, "Rectangle1", QRect(-13, -2, 22, 104));
     Rectangle2 = blackRectangle(this, "Rectangle2", QRect(487, -2, 22, 104));
@@ -81,6 +88,11 @@ void wReally::paintEvent(QPaintEvent *)
 
 void wReally::Event_Open()
 {
+    mAskedFrom = QApplication::activeWindow();
+    if (!mAskedFrom || mAskedFrom == this)
+        mAskedFrom = wMain::existing();
+    // The keyboard starts on the safe answer.
+    cvNo->setFocus();
     mAppearanceUpdate();
     // Played whether or not the quiz's sounds are on.
     platform::sound().play(QStringLiteral("sndReally"));
@@ -140,7 +152,11 @@ void wReally::cvNo_MouseUp(int, int)
     cvNo->repaint();
     if (mGlobals.bSoundOn)
         platform::sound().playToEnd(QStringLiteral("sndSelect"));
+    const QPointer<QWidget> back = mAskedFrom;
     closeDialog();
+    // Everything as it was, the keyboard in the window that asked included.
+    if (back && back->isVisible())
+        zav::showInFront(back);
 }
 
 void wReally::reject()
@@ -172,7 +188,7 @@ void wReally::closeEvent(QCloseEvent *event)
 void QuizGlobals::mQuitRoutine()
 {
     if (!bClean) {
-        wReally::instance()->show();
+        zav::showInFront(wReally::instance());
     } else if (bQuit) {
         platform::system().quit();
     } else if (const auto &showStart = quizHooks().showStartWindow) {

@@ -5,6 +5,7 @@
 #include "common/oneinstance.h"
 
 #include <QDialog>
+#include <QPointer>
 
 class QFrame;
 class QLabel;
@@ -54,6 +55,9 @@ private:
     // click's sound) does nothing, and the dialog cannot be closed from
     // outside.
     bool mAnswered = false;
+    // The window in front when the question came up. No hands the keyboard
+    // back to it: without a window manager nothing else would.
+    QPointer<QWidget> mAskedFrom;
     // The program has decided the dialog closes. Kept beside
     // isClosingByProgram(): No, run inside a close event asked for from
     // outside, decides it while Qt refuses a second close, and that event

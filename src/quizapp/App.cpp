@@ -38,9 +38,11 @@ App::App()
     // What the quiz folder announces, the application acts on.
     QuizHooks &hooks = quizHooks();
     hooks.attachMenuBar = [](QMainWindow *window) { MenuBar1::instance()->attachTo(window); };
-    hooks.openQuizWindow = [] { wMain::instance(); };
+    // Every window that opens for the student comes in front with the
+    // keyboard, with or without a window manager.
+    hooks.openQuizWindow = [] { zav::showInFront(wMain::instance()); };
     hooks.quizEnded = &App::mShowResults;
-    hooks.showStartWindow = [] { wSplash::instance(); };
+    hooks.showStartWindow = [] { zav::showInFront(wSplash::instance()); };
     hooks.closeStartWindow = [] {
         if (wSplash *start = wSplash::existing())
             start->closeByProgram();
@@ -66,7 +68,7 @@ void App::mStartUp(const QStringList &documents)
         return;
     if (!Event_Open())
         return;
-    wSplash::instance();
+    zav::showInFront(wSplash::instance());
     for (const QString &path : documents)
         Event_OpenDocument(path);
 }
@@ -121,11 +123,11 @@ void App::mShowResults(bool perfect)
     if (perfect) {
         if (wResults *earlier = wResults::existing())
             earlier->Event_Open();
-        wResults::instance()->show();
+        zav::showInFront(wResults::instance());
     } else {
         if (wResults2 *earlier = wResults2::existing())
             earlier->Event_Open();
-        wResults2::instance()->show();
+        zav::showInFront(wResults2::instance());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "wSplash.h"
 
 #include "common/pictures.h"
+#include "common/showinfront.h"
 #include "common/widgets.h"
 #include "listfile/listformat.h"
 #include "platform/platform.h"
@@ -193,10 +194,7 @@ void ResultsWindow::mShowStartWindow()
     if (mStartShown)
         return;
     mStartShown = true;
-    wSplash *start = wSplash::instance();
-    start->show();
-    start->raise();
-    start->activateWindow();
+    zav::showInFront(wSplash::instance());
 }
 
 void ResultsWindow::mShowStartAndClose()

@@ -2,6 +2,7 @@
 // results window.
 
 #include "test_quizkit.h"
+#include "withoutwindowmanager.h"
 
 #include <QTextEdit>
 
@@ -50,6 +51,8 @@ private slots:
     void scoreLineAfterEachAnswer();
     void listFromOurWriterEndToEnd();
     void secondQuizStartsFromZero();
+    void wholeQuizByKeyboardOnly_data();
+    void wholeQuizByKeyboardOnly();
 };
 
 void TestQuiz::wholeQuiz_data()
@@ -261,6 +264,85 @@ void TestQuiz::secondQuizStartsFromZero()
     QVERIFY(results);
     QCOMPARE(results->stScore->text(), QStringLiteral("Correct: 1     Total Words: 2"));
     QVERIFY(results->efMissedWords->toPlainText().endsWith(QStringLiteral("blue\n")));
+}
+
+void TestQuiz::wholeQuizByKeyboardOnly_data()
+{
+    QTest::addColumn<bool>("windowManager");
+    QTest::addColumn<bool>("perfect");
+    for (const bool windowManager : {true, false}) {
+        for (const bool perfect : {true, false})
+            QTest::addRow("%s, %s", windowManager ? "window manager" : "no window manager",
+                          perfect ? "every answer right" : "a miss with the spelling shown")
+                << windowManager << perfect;
+    }
+}
+
+// From the start window to the results and back, without a mouse: every
+// window the program opens has the keyboard where the student goes on.
+void TestQuiz::wholeQuizByKeyboardOnly()
+{
+    QFETCH(bool, windowManager);
+    QFETCH(bool, perfect);
+    std::unique_ptr<zav::testing::WithoutWindowManager> bareDisplay;
+    if (!windowManager)
+        bareDisplay = std::make_unique<zav::testing::WithoutWindowManager>();
+    Program program;
+    program.app->mStartUp({}); // as main() starts the program
+    wSplash *start = wSplash::existing();
+    QVERIFY(start);
+    QCOMPARE(keyboardFocus(), static_cast<QWidget *>(start->pbSelect));
+
+    ListFixture fixture;
+    fixture.words = words({QStringLiteral("cat"), QStringLiteral("dog"), QStringLiteral("bird")});
+    fixture.showCorrect = true;
+    program.platform.dialogs.openAnswers.enqueue(program.file(QStringLiteral("words.spl"), fixture));
+    QVERIFY(pressKey(Qt::Key_Return)); // "Open Quiz"
+    wMain *w = quizWindow();
+    QVERIFY(w);
+    QCOMPARE(keyboardFocus(), static_cast<QWidget *>(w->efWord));
+    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(w));
+    QVERIFY(typeText(QStringLiteral("cat")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(typeText(perfect ? QStringLiteral("dog") : QStringLiteral("dgo")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QWidget *goesOn = perfect ? static_cast<QWidget *>(w->efWord) : static_cast<QWidget *>(w->cvCheck);
+    QCOMPARE(keyboardFocus(), goesOn);
+
+    // File > Close asks; No, where the keyboard starts, leaves it all as it was.
+    QVERIFY(pressKey(Qt::Key_W, Qt::ControlModifier));
+    wReally *really = wReally::existing();
+    QVERIFY(really);
+    QCOMPARE(keyboardFocus(), static_cast<QWidget *>(really->cvNo));
+    QVERIFY(pressKey(Qt::Key_Return));
+    flushDeletes();
+    QVERIFY(!wReally::exists());
+    QCOMPARE(keyboardFocus(), goesOn);
+    if (!perfect) {
+        QVERIFY(pressKey(Qt::Key_Space)); // the arrow
+        QCOMPARE(keyboardFocus(), static_cast<QWidget *>(w->efWord));
+    }
+    QCOMPARE(mGlobals.sQuizWord, QStringLiteral("bird"));
+    QVERIFY(typeText(QStringLiteral("bird")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    flushDeletes();
+
+    ResultsWindow *results = perfect ? static_cast<ResultsWindow *>(wResults::existing())
+                                     : static_cast<ResultsWindow *>(wResults2::existing());
+    QVERIFY(results);
+    QVERIFY(!wMain::exists());
+    QCOMPARE(keyboardFocus(), static_cast<QWidget *>(results->efName));
+    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(results));
+    QVERIFY(typeText(QStringLiteral("Robin")));
+    QCOMPARE(results->efName->text(), QStringLiteral("Robin"));
+
+    // File > Close leads back to the start window, ready for the next list.
+    QVERIFY(pressKey(Qt::Key_W, Qt::ControlModifier));
+    flushDeletes();
+    QVERIFY(!wResults::exists() && !wResults2::exists());
+    start = wSplash::existing();
+    QVERIFY(start);
+    QCOMPARE(keyboardFocus(), static_cast<QWidget *>(start->pbSelect));
 }
 
 QTEST_MAIN(TestQuiz)

@@ -34,6 +34,15 @@ bool enabled(zav::MenuItemId item)
 {
     return MenuBar1::instance()->item(item)->isEnabled();
 }
+
+// A quiz started by "Open Quiz", the keyboard left wherever the program put it.
+wMain *startQuizByKeyboard(Program &program, ListFixture fixture = {})
+{
+    if (fixture.words.isEmpty())
+        fixture.words = words({QStringLiteral("cat"), QStringLiteral("dog"), QStringLiteral("bird")});
+    program.openQuiz(program.file(QStringLiteral("list.spl"), fixture));
+    return quizWindow();
+}
 } // namespace
 
 class TestReally : public QObject {
@@ -53,6 +62,8 @@ private slots:
     void closeFromOutside();
     void quitRoutine_data();
     void quitRoutine();
+    void answerByKeyboard_data();
+    void answerByKeyboard();
 };
 
 void TestReally::endUnfinishedQuiz_data()
@@ -309,6 +320,69 @@ void TestReally::quitRoutine()
     QCOMPARE(wReally::exists(), outcome == QLatin1String("dialog"));
     QCOMPARE(program.platform.system.quits, outcome == QLatin1String("quit") ? 1 : 0);
     QCOMPARE(wSplash::exists(), outcome == QLatin1String("start"));
+}
+
+void TestReally::answerByKeyboard_data()
+{
+    QTest::addColumn<bool>("quit");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<bool>("yes");
+    const auto row = [](const char *name, bool quit, QList<int> keys, bool yes) {
+        QTest::newRow(name) << quit << keys << yes;
+    };
+    // The keyboard starts on No, the safe answer.
+    row("Close, Return: No", false, {Qt::Key_Return}, false);
+    row("Close, Space: No", false, {Qt::Key_Space}, false);
+    row("Close, Esc: No", false, {Qt::Key_Escape}, false);
+    row("Close, Tab, Return: Yes", false, {Qt::Key_Tab, Qt::Key_Return}, true);
+    row("Close, Tab, Tab, Space: back on No", false, {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}, false);
+    row("Close, Shift+Tab, Space: Yes", false, {Qt::Key_Backtab, Qt::Key_Space}, true);
+    row("Quit, Return: No", true, {Qt::Key_Return}, false);
+    row("Quit, Tab, Return: Yes", true, {Qt::Key_Tab, Qt::Key_Return}, true);
+}
+
+void TestReally::answerByKeyboard()
+{
+    QFETCH(bool, quit);
+    QFETCH(QList<int>, keys);
+    QFETCH(bool, yes);
+    Program program;
+    wMain *w = startQuizByKeyboard(program);
+    QCOMPARE(keyboardFocus(), static_cast<QWidget *>(w->efWord));
+    QVERIFY(typeText(QStringLiteral("cat")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(typeText(QStringLiteral("do")));
+    QVERIFY(pressKey(quit ? Qt::Key_Q : Qt::Key_W, Qt::ControlModifier));
+
+    wReally *really = wReally::existing();
+    QVERIFY(really);
+    QCOMPARE(keyboardFocus(), static_cast<QWidget *>(really->cvNo));
+    for (int key : keys) {
+        QVERIFY(wReally::exists());
+        QVERIFY(pressKey(Qt::Key(key)));
+    }
+    flushDeletes();
+    QVERIFY(!wReally::exists() || (yes && quit));
+    // After Yes with Close the start window has already reset it for the
+    // next quiz.
+    QCOMPARE(mGlobals.bReallyQuit, yes && quit);
+    QCOMPARE(program.platform.system.quits, yes && quit ? 1 : 0);
+    if (yes) {
+        if (!quit) {
+            QVERIFY(!wMain::exists());
+            QVERIFY(wSplash::exists());
+            QCOMPARE(keyboardFocus(), static_cast<QWidget *>(wSplash::existing()->pbSelect));
+        }
+        return;
+    }
+    // No: the quiz goes on as it was, the keyboard where the student typed.
+    QCOMPARE(quizWindow(), w);
+    QCOMPARE(keyboardFocus(), static_cast<QWidget *>(w->efWord));
+    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(w));
+    QVERIFY(typeText(QStringLiteral("g")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QCOMPARE(mGlobals.iScore, 2);
+    QCOMPARE(mGlobals.sQuizWord, QStringLiteral("bird"));
 }
 
 QTEST_MAIN(TestReally)
