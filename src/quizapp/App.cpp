@@ -164,6 +164,14 @@ bool App::_HelpZavQuilloryHelp_Action()
 
 void App::mQuit()
 {
+    // A quiz under way is not lost without a question, whichever window the
+    // quit came from: it takes the quiz window's own File > Quit, which asks
+    // while the quiz is unfinished and not yet confirmed (the dialog's Yes
+    // quits, No leaves everything as it was).
+    if (wMain *quiz = wMain::existing()) {
+        if (quiz->_FileQuit_Action())
+            return;
+    }
     mCloseResultsWindows();
     zav::platform::system().quit();
 }

@@ -53,8 +53,10 @@ public:
     // that fits the score (perfect: every answer right at the first try).
     static void mShowResults(bool perfect);
 
-    // Quits the program. An open results window is closed first, so its
-    // close event runs once before the program ends.
+    // Quits the program, wherever the quit was chosen. During a quiz not
+    // yet finished or confirmed the quiz window's File > Quit asks first
+    // instead. An open results window is closed first, so its close event
+    // runs once before the program ends.
     static void mQuit();
 
     // The command-line arguments that name something other than a folder,

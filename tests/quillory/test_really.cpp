@@ -3,6 +3,9 @@
 
 #include "test_quizkit.h"
 
+#include "quizapp/wAbout.h"
+#include "quizapp/wHelp.h"
+
 #include <QAction>
 
 using namespace quillory;
@@ -64,6 +67,8 @@ private slots:
     void quitRoutine();
     void answerByKeyboard_data();
     void answerByKeyboard();
+    void quitFromAnotherWindowAsks_data();
+    void quitFromAnotherWindowAsks();
 };
 
 void TestReally::endUnfinishedQuiz_data()
@@ -383,6 +388,81 @@ void TestReally::answerByKeyboard()
     QVERIFY(pressKey(Qt::Key_Return));
     QCOMPARE(mGlobals.iScore, 2);
     QCOMPARE(mGlobals.sQuizWord, QStringLiteral("bird"));
+}
+
+void TestReally::quitFromAnotherWindowAsks_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("help window, Yes") << "help" << false << true;
+    QTest::newRow("help window, No") << "help" << false << false;
+    QTest::newRow("about window, Yes") << "about" << false << true;
+    QTest::newRow("about window, No") << "about" << false << false;
+    QTest::newRow("the application's own quit, No") << "application" << false << false;
+    QTest::newRow("help window, every answer judged: no question") << "help" << true << true;
+}
+
+void TestReally::quitFromAnotherWindowAsks()
+{
+    QFETCH(QString, from);
+    QFETCH(bool, finished);
+    QFETCH(bool, yes);
+    Program program;
+    ListFixture fixture;
+    fixture.words = words({QStringLiteral("cat"), QStringLiteral("dog")});
+    fixture.showCorrect = true;
+    wMain *w = startQuizByKeyboard(program, fixture);
+    QVERIFY(typeText(QStringLiteral("cat")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    if (finished) {
+        QVERIFY(typeText(QStringLiteral("dgo")));
+        QVERIFY(pressKey(Qt::Key_Return)); // the arrow waits on the last word
+    } else {
+        QVERIFY(typeText(QStringLiteral("do")));
+    }
+
+    QWidget *front = nullptr;
+    if (from == QLatin1String("help")) {
+        choose(items::HelpZavQuilloryHelp);
+        front = wHelp::existing();
+    } else if (from == QLatin1String("about")) {
+        choose(items::HelpAbout);
+        front = wAbout::existing();
+    }
+    if (front) {
+        QCOMPARE(keyboardFocus() ? keyboardFocus()->window() : QApplication::activeWindow(), front);
+        QTest::keyClick(front, Qt::Key_Q, Qt::ControlModifier);
+    } else {
+        App::mQuit();
+    }
+    flushDeletes();
+    if (finished) {
+        QVERIFY(!wReally::exists());
+        QCOMPARE(program.platform.system.quits, 1);
+        return;
+    }
+
+    wReally *really = wReally::existing();
+    QVERIFY(really);
+    QVERIFY(mGlobals.bQuit);
+    QCOMPARE(program.platform.system.quits, 0);
+    QCOMPARE(keyboardFocus(), static_cast<QWidget *>(really->cvNo));
+    clickCanvas(yes ? really->cvYes : really->cvNo);
+    flushDeletes();
+    QCOMPARE(program.platform.system.quits, yes ? 1 : 0);
+    if (yes)
+        return;
+    // No: nothing lost, nothing closed, the keyboard back where it was.
+    QVERIFY(!wReally::exists());
+    QCOMPARE(quizWindow(), w);
+    QCOMPARE(w->efWord->text(), QStringLiteral("do"));
+    QCOMPARE(mGlobals.sQuizWord, QStringLiteral("dog"));
+    QCOMPARE(mGlobals.iAsked, 1);
+    if (front)
+        QVERIFY(front->isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeWindow(), front ? front : static_cast<QWidget *>(w));
 }
 
 QTEST_MAIN(TestReally)
