@@ -5,6 +5,7 @@
 
 #include "common/aboutwindow.h"
 #include "common/oneinstance.h"
+#include "windowframe.h"
 
 namespace quillory {
 
@@ -20,7 +21,12 @@ public:
     static const QString kGathmereLine;
 
 protected:
-    void mWindowClosed() override { markClosed(); }
+    // The window behind gets the keyboard back (windowframe.h).
+    void mWindowClosed() override
+    {
+        markClosed();
+        handKeyboardToFrontWindow();
+    }
 };
 
 } // namespace quillory

@@ -5,6 +5,7 @@
 
 #include "common/helpwindow.h"
 #include "common/oneinstance.h"
+#include "windowframe.h"
 
 namespace quillory {
 
@@ -16,7 +17,12 @@ public:
     void Event_EnableMenuItems(zav::MenuBarBase &bar) override;
 
 protected:
-    void mWindowClosed() override { markClosed(); }
+    // The window behind gets the keyboard back (windowframe.h).
+    void mWindowClosed() override
+    {
+        markClosed();
+        handKeyboardToFrontWindow();
+    }
 };
 
 } // namespace quillory

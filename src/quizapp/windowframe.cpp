@@ -6,11 +6,14 @@
 
 #include "common/labels.h"
 #include "common/pictures.h"
+#include "common/showinfront.h"
 #include "common/widgets.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
+#include <QTimer>
 
 namespace quillory {
 
@@ -41,6 +44,18 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &rect, const
 void applyLook(QWidget *control, int delta)
 {
     control->setFont(mGlobals.mTheFont(delta));
+}
+
+void handKeyboardToFrontWindow()
+{
+    // Once the closed window is hidden; a window the program or a window
+    // manager has made active meanwhile keeps the keyboard.
+    QTimer::singleShot(0, qApp, [] {
+        if (QApplication::activeWindow())
+            return;
+        if (QWidget *front = MenuBar1::instance()->frontWindow())
+            zav::showInFront(front);
+    });
 }
 
 } // namespace quillory

@@ -1,7 +1,8 @@
 #pragma once
 // Building blocks the start and results windows share: a fixed-size window
 // without a close box whose backdrop is a picture, and the plain labels and
-// fonts laid over it.
+// fonts laid over it; and, for the help and about windows, the keyboard
+// handed on as they close.
 
 #include <QColor>
 #include <QRect>
@@ -25,5 +26,10 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &rect, const
 
 // The program's look at base size + delta (layout points, one per pixel).
 void applyLook(QWidget *control, int delta);
+
+// Once a window the student closed has gone, the window in front of the
+// rest gets the keyboard, as a window manager would hand it on; without
+// one the keyboard would be nowhere.
+void handKeyboardToFrontWindow();
 
 } // namespace quillory

@@ -10,6 +10,7 @@
 #include "quizapp/wAbout.h"
 #include "quizapp/wHelp.h"
 #include "pdfpages.h"
+#include "withoutwindowmanager.h"
 
 #include <QTextEdit>
 
@@ -55,6 +56,8 @@ private slots:
     void helpCutsOffTheWordButKeepsSpeechOn_data();
     void helpCutsOffTheWordButKeepsSpeechOn();
     void helpPrintsItsIntroduction();
+    void closingHandsTheKeyboardBack_data();
+    void closingHandsTheKeyboardBack();
 };
 
 void TestHelpAbout::aboutTellsWhetherScoresGoToGathmere_data()
@@ -249,6 +252,50 @@ void TestHelpAbout::helpPrintsItsIntroduction()
     QVERIFY(!lines.isEmpty());
     QCOMPARE(lines.first(), QStringLiteral("Welcome to Zav Quillory"));
     QVERIFY(wHelp::exists());
+}
+
+void TestHelpAbout::closingHandsTheKeyboardBack_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("windowManager");
+    for (const char *window : {"HelpZavQuilloryHelp", "HelpAbout"}) {
+        for (const bool windowManager : {true, false})
+            QTest::addRow("%s, %s", window, windowManager ? "window manager" : "no window manager")
+                << QString::fromLatin1(window) << windowManager;
+    }
+}
+
+// Opened from the quiz and closed with File > Close, the window leaves the
+// keyboard in the answer, where the student goes on typing.
+void TestHelpAbout::closingHandsTheKeyboardBack()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, windowManager);
+    std::unique_ptr<zav::testing::WithoutWindowManager> bareDisplay;
+    if (!windowManager)
+        bareDisplay = std::make_unique<zav::testing::WithoutWindowManager>();
+    Program program;
+    ListFixture fixture;
+    fixture.words = words({QStringLiteral("cat"), QStringLiteral("dog")});
+    program.openQuiz(program.file(QStringLiteral("pets.spl"), fixture));
+    wMain *w = quizWindow();
+    QVERIFY(w);
+    QCOMPARE(keyboardFocus(), static_cast<QWidget *>(w->efWord));
+    QVERIFY(typeText(QStringLiteral("ca")));
+
+    choose(menuItem(window));
+    QWidget *opened = window == QLatin1String("HelpAbout") ? static_cast<QWidget *>(wAbout::existing())
+                                                         : static_cast<QWidget *>(wHelp::existing());
+    QVERIFY(opened);
+    QVERIFY(keyboardFocus() ? keyboardFocus()->window() == opened : QApplication::activeWindow() == opened);
+    QTest::keyClick(opened, Qt::Key_W, Qt::ControlModifier);
+    flushDeletes();
+    QVERIFY(!wHelp::exists() && !wAbout::exists());
+
+    QCOMPARE(keyboardFocus(), static_cast<QWidget *>(w->efWord));
+    QVERIFY(typeText(QStringLiteral("t")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QCOMPARE(mGlobals.iScore, 1);
 }
 
 QTEST_MAIN(TestHelpAbout)
