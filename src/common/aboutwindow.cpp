@@ -31,20 +31,20 @@ AboutWindow::AboutWindow(AppState &state, MenuBarBase &menus, const AboutLayout 
     this->layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     QWidget *previous = nullptr;
-    for (const AboutLayout::Label &spec : layout.labels) {
+    for (const AboutLayout::Label &entry : layout.labels) {
         QLabel *l = nullptr;
-        if (spec.name == kLinkName) {
-            mLink = new KeyLinkLabel(spec.text, QUrl(kHomePage), canvas);
+        if (entry.name == kLinkName) {
+            mLink = new KeyLinkLabel(entry.text, QUrl(kHomePage), canvas);
             l = mLink;
         } else {
-            l = new QLabel(spec.text, canvas);
+            l = new QLabel(entry.text, canvas);
             l->setTextFormat(Qt::PlainText);
             QPalette pal = l->palette();
-            pal.setColor(QPalette::WindowText, spec.colour);
+            pal.setColor(QPalette::WindowText, entry.colour);
             l->setPalette(pal);
         }
-        l->setObjectName(spec.name);
-        l->setGeometry(spec.rect);
+        l->setObjectName(entry.name);
+        l->setGeometry(entry.rect);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         mLabels.append(l);
         if (previous && l->focusPolicy() != Qt::NoFocus)
