@@ -12,6 +12,9 @@ std::unique_ptr<QApplication> startApplication(const char *name, int &argc, char
     auto application = std::make_unique<QApplication>(argc, argv);
     platform::displayReached();
     QApplication::setApplicationName(QString::fromLatin1(name));
+    // The desktop entry is the name in lower case (tessik.desktop,
+    // quillory.desktop): the desktop matches windows to menu entry and icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(name).toLower());
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installDesktopServices();
     listfile::FileTypes1::_Initialize();

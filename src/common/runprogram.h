@@ -15,7 +15,8 @@
 namespace zav {
 
 // What both programs do before their own objects exist: ends with a one-line
-// message when there is no display, builds the application under name, lets
+// message when there is no display, builds the application under name (its
+// desktop entry is name in lower case), lets
 // the program end only where it quits on purpose (never because its last
 // window closed), and installs the desktop's services and the list file type.
 std::unique_ptr<QApplication> startApplication(const char *name, int &argc, char *argv[]);
