@@ -41,11 +41,7 @@ void App::mBindEditorHooks()
 {
     EditorHooks &hooks = editorHooks();
     hooks.attachMenuBar = [](QMainWindow *window) { MenuBar1::instance()->attachTo(window); };
-    hooks.showStartWindow = [] {
-        wSplash *splash = wSplash::instance();
-        splash->raise();
-        splash->activateWindow();
-    };
+    hooks.showStartWindow = [] { zav::showInFront(wSplash::instance()); };
     hooks.closeStartWindow = [] {
         if (wSplash *splash = wSplash::existing())
             splash->mCloseForEditor();

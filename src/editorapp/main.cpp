@@ -4,11 +4,12 @@
 #include "wSplash.h"
 
 #include "common/runprogram.h"
+#include "common/showinfront.h"
 
 int main(int argc, char *argv[])
 {
     return zav::runProgram<tessik::App>("Tessik", argc, argv, [](tessik::App &app) {
         if (app.Event_Open())
-            tessik::wSplash::instance();
+            zav::showInFront(tessik::wSplash::instance());
     });
 }
