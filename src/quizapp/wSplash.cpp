@@ -38,9 +38,10 @@ wSplash::wSplash()
     setWindowTitle(QString());
 
     // Kept where the design put it: below the window's lower edge, disabled.
-    cvSelect = new zav::PictureButton(zav::picture(QStringLiteral("pOpenQuizButton_th1")),
-                                      zav::picture(QStringLiteral("pOpenQuizButtondepressed_th1")),
-                                      canvas);
+    // It is never drawn there, so its pictures load only when it first
+    // paints (eventFilter), not while the program starts.
+    cvSelect = new zav::PictureButton(nullptr, nullptr, canvas);
+    cvSelect->installEventFilter(this);
     cvSelect->setObjectName(QStringLiteral("cvSelect"));
     cvSelect->setGeometry(412, 316, 169, 134);
     cvSelect->setEnabled(false);
@@ -119,6 +120,16 @@ bool wSplash::_FileOpen_Action()
 {
     pbSelect_Action();
     return false;
+}
+
+bool wSplash::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == cvSelect && event->type() == QEvent::Paint) {
+        cvSelect->removeEventFilter(this);
+        cvSelect->setPictures(zav::picture(QStringLiteral("pOpenQuizButton_th1")),
+                              zav::picture(QStringLiteral("pOpenQuizButtondepressed_th1")));
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void wSplash::cvSelect_MouseUp()
