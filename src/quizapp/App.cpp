@@ -19,6 +19,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFileOpenEvent>
+#include <QTimer>
+
+#include <utility>
 
 namespace quillory {
 
@@ -68,9 +71,9 @@ void App::mStartUp(const QStringList &documents)
         return;
     if (!Event_Open())
         return;
+    // Set before the window shows: a platform may draw it at once.
+    mLaunchDocuments = documents;
     zav::showInFront(wSplash::instance());
-    for (const QString &path : documents)
-        Event_OpenDocument(path);
 }
 
 bool App::Event_Open()
@@ -204,6 +207,18 @@ bool App::eventFilter(QObject *watched, QEvent *event)
         if (!file.isEmpty())
             Event_OpenDocument(file);
         return true;
+    }
+    // The start window's first frame is being drawn: the lists named at
+    // launch open once it is on screen, from the event loop.
+    if (event->type() == QEvent::Paint && !mLaunchDocuments.isEmpty()) {
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        wSplash *start = wSplash::existing();
+        if (widget && start && widget->window() == start) {
+            QTimer::singleShot(0, this, [this, documents = std::exchange(mLaunchDocuments, {})] {
+                for (const QString &path : documents)
+                    Event_OpenDocument(path);
+            });
+        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -19,7 +19,9 @@ public:
 
     // The whole start-up once the event loop runs: the link that later
     // copies of the program hand their lists to, the open event, the start
-    // window, then each list named on the command line. A copy that starts
+    // window, then each list named on the command line, opened from the
+    // event loop once the start window has drawn its first frame (so the
+    // student sees the program at once, before the list is read). A copy that starts
     // at the same moment as another and loses the race for the link hands
     // its lists over and quits instead.
     void mStartUp(const QStringList &documents);
@@ -80,6 +82,8 @@ private:
     bool mTakePending = false;  // a hand-over awaits mTakeHandedOver
     bool mTakeScheduled = false;
     int mBaseLoopLevel = 0;     // the event loop's depth outside any wait
+    // Named at launch, opened after the start window's first frame.
+    QStringList mLaunchDocuments;
 };
 
 } // namespace quillory

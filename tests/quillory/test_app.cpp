@@ -179,7 +179,7 @@ void TestApp::startUpShowsTheStartWindowOrGoesStraightIntoTheQuiz()
     const QString path = apptest::writeList(mDir.path(), QStringLiteral("pets.spl"),
                                             {QStringLiteral("kitten"), QStringLiteral("puppy")});
     mApp->mStartUp({path});
-    QVERIFY(wMain::exists());
+    QTRY_VERIFY(wMain::exists()); // opens once the start window is drawn
     QVERIFY(!wSplash::exists());
     QCOMPARE(mGlobals.sListName, QStringLiteral("pets.spl"));
     QCOMPARE(mPlatform->speech.spoken, QStringList{QStringLiteral("kitten")});
@@ -249,6 +249,8 @@ void TestApp::handedOverBadFileLeavesTheStartWindow()
     // As `quillory bad.spl` starts.
     mApp->mStartUp(App::documentsFromArguments({path}));
 
+    // Read once the start window is drawn.
+    QTRY_VERIFY(!mPlatform->dialogs.messages.isEmpty());
     QCOMPARE(mPlatform->dialogs.messages, QStringList{message});
     QVERIFY(wSplash::exists());
     QVERIFY(!wMain::exists());

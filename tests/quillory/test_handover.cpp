@@ -318,7 +318,7 @@ void TestHandOver::copyStartingAtTheSameMoment()
 
     if (runs) {
         QCOMPARE(mPlatform->system.quits, 0);
-        QVERIFY(wMain::exists());
+        QTRY_VERIFY(wMain::exists()); // opens once the start window is drawn
         QCOMPARE(mGlobals.sListName, QStringLiteral("pets.spl"));
     } else {
         QCOMPARE(link().handedOver, QList<QStringList>{QStringList{path}});
@@ -335,6 +335,7 @@ void TestHandOver::listHandedOverDuringASoundOpensAfterIt()
     const QString first = writeList(QStringLiteral("first.spl"), {QStringLiteral("cat"), QStringLiteral("dog")});
     const QString second = writeList(QStringLiteral("second.spl"), {QStringLiteral("owl"), QStringLiteral("bee")});
     mApp->mStartUp({first});
+    QTRY_VERIFY(wMain::exists()); // opens once the start window is drawn
     wMain *w = wMain::existing();
     QVERIFY(w);
 
@@ -372,6 +373,7 @@ void TestHandOver::listHandedOverWhileAskingOpensAfterTheAnswer()
     const QString first = writeList(QStringLiteral("first.spl"), {QStringLiteral("cat"), QStringLiteral("dog")});
     const QString second = writeList(QStringLiteral("second.spl"), {QStringLiteral("owl"), QStringLiteral("bee")});
     mApp->mStartUp({first});
+    QTRY_VERIFY(wMain::exists()); // opens once the start window is drawn
     wMain *w = wMain::existing();
     QVERIFY(w);
     MenuBar1::instance()->dispatch(items::FileClose);
