@@ -12,7 +12,7 @@
 // it, removes it and listens in its place. Two copies starting at the same
 // moment settle who listens under a lock file next to the socket.
 
-#include "desktopservices.h"
+#include "networkservices.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -1,4 +1,4 @@
-#include "desktopservices.h"
+#include "networkservices.h"
 
 #include <QHostAddress>
 #include <QUdpSocket>

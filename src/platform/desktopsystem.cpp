@@ -32,14 +32,10 @@ void installDesktopServices()
     static DesktopSpeech *speech = new DesktopSpeech;
     static DesktopSound *sound = new DesktopSound;
     static DesktopSystem system;
-    static DesktopMessenger messenger;
-    static DesktopInstanceLink instanceLink;
     install(&dialogs);
     install(speech);
     install(sound);
     install(&system);
-    install(&messenger);
-    install(&instanceLink);
 }
 
 } // namespace zav::platform

@@ -134,7 +134,9 @@ void install(System *s);
 void install(GroupMessenger *m);
 void install(InstanceLink *l);
 
-// Installs the Qt-backed services (idempotent). Needs a QApplication.
+// Installs the Qt-backed services (idempotent). Needs a QApplication. The
+// messenger and the instance link are apart: installNetworkServices()
+// (networkservices.h), for the program that needs them.
 void installDesktopServices();
 
 } // namespace zav::platform

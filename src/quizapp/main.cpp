@@ -9,6 +9,7 @@
 #include "App.h"
 
 #include "common/runprogram.h"
+#include "platform/networkservices.h"
 #include "platform/platform.h"
 
 using quillory::App;
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     return zav::runProgram<App>(
         "Quillory", argc, argv,
         [&documents]() -> std::optional<int> {
+            zav::platform::installNetworkServices();
             documents = App::documentsFromArguments(QApplication::arguments().mid(1));
             if (zav::platform::instanceLink().handOver(documents))
                 return 0;

@@ -12,7 +12,7 @@
 
 #include "test_app_support.h"
 
-#include "platform/desktopservices.h"
+#include "platform/networkservices.h"
 #include "quizapp/App.h"
 #include "quizapp/wResults.h"
 #include "quizapp/wResults2.h"

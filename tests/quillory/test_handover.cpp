@@ -5,7 +5,7 @@
 
 #include "test_app_support.h"
 
-#include "platform/desktopservices.h"
+#include "platform/networkservices.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
