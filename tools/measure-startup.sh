@@ -26,6 +26,7 @@
 # their ratios to the floor's. MB are 10^6 bytes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/xvfb.sh
 
 build="" runs=5 display=""
 while getopts "b:n:d:" option; do
@@ -39,40 +40,19 @@ done
 
 # Xvfb, and the X headers the timer is built with.
 tools/deps.sh xvfb libx11-dev libxdamage-dev
-if [ -z "$build" ]; then
-    tools/build.sh
-    build=build
-else
-    cmake --build "$build" --target tessik quillory >/dev/null
-fi
-build="$(cd "$build" && pwd)"
+build="$(build_programs "$build")"
 cmake -S bench/startup -B "$build/startup" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build/startup" >/dev/null
 
 work="$(mktemp -d)"
-xvfb=""
+xvfb_pid=""
 cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-if [ -n "$display" ]; then
-    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb=$!
-else
-    # Xvfb picks a free display itself and names it on the descriptor given.
-    exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb=$!
-    exec 3>&-
-fi
-for _ in $(seq 100); do
-    [ -z "$display" ] && [ -s "$work/display" ] && display="$(head -n1 "$work/display")"
-    [ -n "$display" ] && [ -e "/tmp/.X11-unix/X$display" ] && break
-    sleep 0.05
-done
-[ -e "/tmp/.X11-unix/X$display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+start_xvfb "$work" "$display"
 
 # Qt's own theme, not that of the desktop the script is started from.
 mkdir -m 700 "$work/runtime"

@@ -15,6 +15,7 @@
 # file's order: only then does the script know which word to type.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/xvfb.sh
 
 build="" display=""
 while getopts "b:d:" option; do
@@ -26,42 +27,22 @@ while getopts "b:d:" option; do
 done
 
 tools/deps.sh xvfb openbox xdotool imagemagick
-if [ -z "$build" ]; then
-    tools/build.sh
-    build=build
-else
-    cmake --build "$build" --target tessik quillory >/dev/null
-fi
-build="$(cd "$build" && pwd)"
+build="$(build_programs "$build")"
 list="$PWD/examples/animals.spl"
 out="$PWD/docs/screenshots"
 mkdir -p "$out"
 
 work="$(mktemp -d)"
-pids=()
+pids=() xvfb_pid=""
 cleanup() {
-    for pid in "${pids[@]}"; do
+    for pid in $xvfb_pid "${pids[@]}"; do
         kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
     done
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-if [ -n "$display" ]; then
-    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-else
-    # Xvfb picks a free display itself and names it on the descriptor given.
-    exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    exec 3>&-
-fi
-pids+=($!)
-for _ in $(seq 100); do
-    [ -z "$display" ] && [ -s "$work/display" ] && display="$(head -n1 "$work/display")"
-    [ -n "$display" ] && [ -e "/tmp/.X11-unix/X$display" ] && break
-    sleep 0.05
-done
-[ -e "/tmp/.X11-unix/X$display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+start_xvfb "$work" "$display"
 
 # The same look on every machine: Qt's own dialogs and theme, not those of
 # the desktop the script happens to be started from, and no sound server or
