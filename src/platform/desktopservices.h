@@ -3,12 +3,6 @@
 
 #include "platform.h"
 
-#include <QHash>
-#include <QObject>
-
-class QSoundEffect;
-class QTextToSpeech;
-
 namespace zav::platform {
 
 class DesktopDialogs final : public Dialogs {
@@ -20,22 +14,16 @@ public:
     bool printDialog(QPrinter &printer, QWidget *parent) override;
 };
 
-// The desktop's default speech engine; when it reports an error (no speech
-// service running), the "flite" engine if installed; otherwise silence.
-class DesktopSpeech final : public QObject, public Speech {
+// Speech and sound through the media module (mediamodule.h), loaded on the
+// first word said or sound played. Where it cannot be loaded the program
+// runs silent, as on a machine without sound, and says why once on stderr.
+class DesktopSpeech final : public Speech {
 public:
     void speak(const QString &text) override;
     void stop() override;
-
-private:
-    QTextToSpeech *engine();
-    QTextToSpeech *mEngine = nullptr;
-    bool mTried = false;
 };
 
-// Sounds from the program's resources (":/sounds/<name>.wav"), each loaded
-// once and kept.
-class DesktopSound final : public QObject, public Sound {
+class DesktopSound final : public Sound {
 public:
     void play(const QString &name) override;
     bool isPlaying(const QString &name) override;
@@ -43,10 +31,6 @@ public:
 
 protected:
     void playAndWait(const QString &name) override;
-
-private:
-    QSoundEffect *effect(const QString &name);
-    QHash<QString, QSoundEffect *> mEffects;
 };
 
 class DesktopSystem final : public System {

@@ -29,12 +29,12 @@ QDateTime DesktopSystem::now()
 void installDesktopServices()
 {
     static DesktopDialogs dialogs;
-    static DesktopSpeech *speech = new DesktopSpeech;
-    static DesktopSound *sound = new DesktopSound;
+    static DesktopSpeech speech;
+    static DesktopSound sound;
     static DesktopSystem system;
     install(&dialogs);
-    install(speech);
-    install(sound);
+    install(&speech);
+    install(&sound);
     install(&system);
 }
 

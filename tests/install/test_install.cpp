@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -81,6 +82,8 @@ private slots:
 
     void installsEveryFile_data();
     void installsEveryFile();
+    void programsFindTheirMediaModule_data();
+    void programsFindTheirMediaModule();
     void menuEntries_data();
     void menuEntries();
     void iconsAreScalablePictures_data();
@@ -142,6 +145,45 @@ void TestInstall::installsEveryFile()
     QVERIFY2(file.isFile(), qPrintable(file.filePath()));
     QVERIFY(file.size() > 0);
     QCOMPARE(file.isExecutable(), executable);
+}
+
+void TestInstall::programsFindTheirMediaModule_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("Tessik") << "bin/tessik";
+    QTest::newRow("Quillory") << "bin/quillory";
+}
+
+// Speech and sound come from a module loaded by name through the program's
+// library path: installed where that path does not lead, the program would
+// run silent. The path must lead there from the installed place, whatever
+// the prefix, and never back into the build tree.
+void TestInstall::programsFindTheirMediaModule()
+{
+    QFETCH(QString, program);
+    const QString readelf = QStandardPaths::findExecutable(QStringLiteral("readelf"));
+    QVERIFY(!readelf.isEmpty());
+    const Run dynamic = run(readelf, {QStringLiteral("-d"), mPrefix.filePath(program)});
+    QVERIFY2(dynamic.exitCode == 0, qPrintable(dynamic.output));
+    const QRegularExpressionMatch runpath =
+        QRegularExpression(QStringLiteral("\\(RUNPATH\\).*\\[(.*)\\]")).match(dynamic.output);
+    QVERIFY2(runpath.hasMatch(), qPrintable(dynamic.output));
+    const QStringList dirs = runpath.captured(1).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    QVERIFY2(!runpath.captured(1).contains(QStringLiteral(ZAV_BUILD_DIR)), qPrintable(runpath.captured(1)));
+
+    const QString origin = QFileInfo(mPrefix.filePath(program)).absolutePath();
+    QString module;
+    for (QString dir : dirs) {
+        dir.replace(QLatin1String("$ORIGIN"), origin);
+        if (QFileInfo(dir + QStringLiteral("/libzav_media.so")).isFile()) {
+            module = dir + QStringLiteral("/libzav_media.so");
+            break;
+        }
+    }
+    QVERIFY2(!module.isEmpty(), qPrintable(runpath.captured(1)));
+    // Everything the module needs is found where it is installed.
+    const Run needs = run(QStringLiteral("ldd"), {module});
+    QVERIFY2(needs.exitCode == 0 && !needs.output.contains(QLatin1String("not found")), qPrintable(needs.output));
 }
 
 void TestInstall::menuEntries_data()

@@ -1,6 +1,5 @@
-#include "desktopservices.h"
+#include "mediaservices.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QtEndian>
@@ -8,7 +7,7 @@
 #include <QTimer>
 #include <QUrl>
 
-namespace zav::platform {
+namespace zav::platform::media {
 
 namespace {
 // Slack past a sound's own length for a slow audio start.
@@ -45,7 +44,7 @@ QString resourcePath(const QString &name)
 }
 } // namespace
 
-QSoundEffect *DesktopSound::effect(const QString &name)
+QSoundEffect *ModuleSound::effect(const QString &name)
 {
     auto it = mEffects.find(name);
     if (it != mEffects.end())
@@ -56,7 +55,7 @@ QSoundEffect *DesktopSound::effect(const QString &name)
     return e;
 }
 
-void DesktopSound::play(const QString &name)
+void ModuleSound::play(const QString &name)
 {
     QSoundEffect *e = effect(name);
     if (e->status() == QSoundEffect::Error)
@@ -64,10 +63,10 @@ void DesktopSound::play(const QString &name)
     e->play();
 }
 
-void DesktopSound::playAndWait(const QString &name)
+void ModuleSound::playAndWait(const QString &name)
 {
-    // The loops below let the user's input through to the filter that
-    // throws it away (Sound::playToEnd), so none of it piles up for later.
+    // The loops below let the user's input through to the program's filter
+    // that throws it away (Sound::playToEnd), so none of it piles up for later.
     QSoundEffect *e = effect(name);
     QEventLoop loop;
     QTimer timeout;
@@ -92,15 +91,10 @@ void DesktopSound::playAndWait(const QString &name)
     QObject::disconnect(e, nullptr, &loop, nullptr);
 }
 
-bool DesktopSound::isPlaying(const QString &name)
+bool ModuleSound::isPlaying(const QString &name)
 {
     auto it = mEffects.find(name);
     return it != mEffects.end() && (*it)->isPlaying();
 }
 
-void DesktopSound::beep()
-{
-    QApplication::beep();
-}
-
-} // namespace zav::platform
+} // namespace zav::platform::media

@@ -1,8 +1,8 @@
-#include "desktopservices.h"
+#include "mediaservices.h"
 
 #include <QTextToSpeech>
 
-namespace zav::platform {
+namespace zav::platform::media {
 
 namespace {
 const QString kFallbackEngine = QStringLiteral("flite");
@@ -18,7 +18,7 @@ QTextToSpeech *makeEngine(const QString &name, QObject *parent)
 }
 } // namespace
 
-QTextToSpeech *DesktopSpeech::engine()
+QTextToSpeech *ModuleSpeech::engine()
 {
     if (mTried)
         return mEngine;
@@ -40,7 +40,7 @@ QTextToSpeech *DesktopSpeech::engine()
     return mEngine;
 }
 
-void DesktopSpeech::speak(const QString &text)
+void ModuleSpeech::speak(const QString &text)
 {
     if (QTextToSpeech *tts = engine()) {
         tts->stop();
@@ -48,10 +48,10 @@ void DesktopSpeech::speak(const QString &text)
     }
 }
 
-void DesktopSpeech::stop()
+void ModuleSpeech::stop()
 {
     if (mEngine)
         mEngine->stop();
 }
 
-} // namespace zav::platform
+} // namespace zav::platform::media
