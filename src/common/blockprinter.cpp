@@ -8,7 +8,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
-#include <QPrinter>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -136,7 +137,7 @@ qreal BlockPrinter::drawNextBlock(QPainter &painter, const QPointF &topLeft, qre
 
 // ---- PointPainter ----------------------------------------------------------
 
-PointPainter::PointPainter(QPrinter &printer) : mPrinter(printer) {}
+PointPainter::PointPainter(QPagedPaintDevice &printer) : mPrinter(printer) {}
 
 PointPainter::~PointPainter()
 {
@@ -146,7 +147,10 @@ PointPainter::~PointPainter()
 
 bool PointPainter::begin()
 {
-    mPrinter.setFullPage(true);
+    // Full page: the origin is the paper's corner, not the printable area's.
+    QPageLayout layout = mPrinter.pageLayout();
+    layout.setMode(QPageLayout::FullPageMode);
+    mPrinter.setPageLayout(layout);
     mPainter = std::make_unique<QPainter>();
     if (!mPainter->begin(&mPrinter))
         return false;
@@ -161,7 +165,7 @@ bool PointPainter::newPage()
 
 // ---- The page loop ---------------------------------------------------------
 
-PrintOutcome printBlocksOn(QPrinter &printer, const QTextDocument &text, const PrintPages &pages)
+PrintOutcome printBlocksOn(QPagedPaintDevice &printer, const QTextDocument &text, const PrintPages &pages)
 {
     BlockPrinter blocks(text);
     if (blocks.atEnd())
@@ -190,14 +194,14 @@ PrintOutcome printBlocksOn(QPrinter &printer, const QTextDocument &text, const P
 
 PrintOutcome printBlocks(const QTextDocument &text, QWidget *window, const PrintPages &pages)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!platform::dialogs().printDialog(printer, nullptr))
+    const std::unique_ptr<QPagedPaintDevice> printer = platform::dialogs().choosePrinter(nullptr);
+    if (!printer)
         return PrintOutcome::Cancelled;
 
     PrintOutcome outcome;
     {
         HoldStill hold(window);
-        outcome = printBlocksOn(printer, text, pages);
+        outcome = printBlocksOn(*printer, text, pages);
     }
     if (outcome == PrintOutcome::Failed)
         platform::dialogs().messageBox(QString::fromLatin1(kPrintFailedText));

@@ -39,7 +39,7 @@
 #include <memory>
 
 class QPainter;
-class QPrinter;
+class QPagedPaintDevice;
 class QTextDocument;
 class QWidget;
 
@@ -97,24 +97,24 @@ struct PrintPages {
 
 enum class PrintOutcome { Printed, Cancelled, Failed, NothingToPrint };
 
-// A painter on printer measured in points from the paper's top left corner.
+// A painter on a printer measured in points from the paper's top left corner.
 // begin() sets the printer full-page; false when the printer cannot start.
 class PointPainter {
 public:
-    explicit PointPainter(QPrinter &printer);
+    explicit PointPainter(QPagedPaintDevice &printer);
     ~PointPainter();
     bool begin();
     bool newPage();
     QPainter &painter() { return *mPainter; }
 
 private:
-    QPrinter &mPrinter;
+    QPagedPaintDevice &mPrinter;
     std::unique_ptr<QPainter> mPainter;
 };
 
 // Prints text on printer without any dialog (the caller has set printer up).
 // Failed when the painter cannot begin or a page cannot be added.
-PrintOutcome printBlocksOn(QPrinter &printer, const QTextDocument &text, const PrintPages &pages);
+PrintOutcome printBlocksOn(QPagedPaintDevice &printer, const QTextDocument &text, const PrintPages &pages);
 
 // The printer dialog through the platform, then printBlocksOn() with window
 // held still; says kPrintFailedText on failure. An empty text opens the

@@ -1,10 +1,11 @@
 #include "desktopservices.h"
+#include "modules.h"
+#include "printmodule.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 namespace zav::platform {
 
@@ -48,10 +49,17 @@ QString DesktopDialogs::saveFile(const QString &filter, const QString &defaultNa
     return dialog.selectedFiles().constFirst();
 }
 
-bool DesktopDialogs::printDialog(QPrinter &printer, QWidget *parent)
+// The printer and its dialog come from the printing module, loaded on the
+// first print so the programs start without Qt PrintSupport.
+std::unique_ptr<QPagedPaintDevice> DesktopDialogs::choosePrinter(QWidget *parent)
 {
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    static const auto choose =
+        reinterpret_cast<print::ChooseFunction>(moduleEntry(print::kModuleFile, print::kChooseFunction));
+    if (!choose) {
+        messageBox(QStringLiteral("Printing is not available on this computer."));
+        return nullptr;
+    }
+    return std::unique_ptr<QPagedPaintDevice>(choose(parent));
 }
 
 } // namespace zav::platform

@@ -3,10 +3,9 @@
 
 #include "desktopservices.h"
 #include "mediamodule.h"
+#include "modules.h"
 
 #include <QApplication>
-
-#include <dlfcn.h>
 
 namespace zav::platform {
 
@@ -20,26 +19,15 @@ struct Media {
 Media gMedia;
 bool gTried = false;
 
-// The module's services, loading it on the first call. It is never unloaded,
-// since its objects live to the end; after a failure the program stays
-// silent rather than trying again for every word.
-//
-// dlopen() rather than QLibrary: called from the program's own code, it
-// searches the program's library path (RUNPATH), which names the module's
-// folder both in the build tree and where the programs are installed.
+// The module's services, loading it on the first call. After a failure the
+// program stays silent rather than trying again for every word.
 const Media &loadedMedia()
 {
     if (!gTried) {
         gTried = true;
-        void *module = dlopen(media::kModuleFile, RTLD_NOW | RTLD_LOCAL);
-        auto create = module ? reinterpret_cast<media::CreateFunction>(dlsym(module, media::kCreateFunction))
-                             : nullptr;
-        if (create) {
+        if (auto create = reinterpret_cast<media::CreateFunction>(
+                moduleEntry(media::kModuleFile, media::kCreateFunction)))
             create(&gMedia.speech, &gMedia.sound);
-        } else {
-            const char *why = dlerror();
-            qWarning("Speech and sounds are off: %s", why ? why : "the media module has no entry point");
-        }
     }
     return gMedia;
 }

@@ -11,7 +11,7 @@ public:
     bool askYesNo(const QString &text) override;
     QString openFile(const QString &filter) override;
     QString saveFile(const QString &filter, const QString &defaultName) override;
-    bool printDialog(QPrinter &printer, QWidget *parent) override;
+    std::unique_ptr<QPagedPaintDevice> choosePrinter(QWidget *parent) override;
 };
 
 // Speech and sound through the media module (mediamodule.h), loaded on the

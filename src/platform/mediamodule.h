@@ -14,8 +14,7 @@
 
 namespace zav::platform::media {
 
-// Looked up through the program's library path, which names the module's
-// folder both in the build tree and where it is installed.
+// Loaded through moduleEntry() (modules.h).
 inline constexpr char kModuleFile[] = "libzav_media.so";
 inline constexpr char kCreateFunction[] = "zav_media_create";
 

@@ -10,10 +10,11 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 class QByteArray;
 class QHostAddress;
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace zav::platform {
@@ -33,8 +34,10 @@ public:
     // about that file itself (a typed "Unit 3.2" would otherwise be taken
     // for a name with the suffix ".2").
     virtual QString saveFile(const QString &filter, const QString &defaultName) = 0;
-    // The printer dialog: true when the user chose to print on printer.
-    virtual bool printDialog(QPrinter &printer, QWidget *parent) = 0;
+    // The printer dialog for a new high-resolution printer: the printer when
+    // the user chose to print, nothing when the user cancelled (or printing
+    // is not available, which the dialogs have said).
+    virtual std::unique_ptr<QPagedPaintDevice> choosePrinter(QWidget *parent) = 0;
 };
 
 class Speech {

@@ -41,19 +41,23 @@ QString ScriptedDialogs::saveFile(const QString &filter, const QString &)
     return saveAnswers.dequeue();
 }
 
-bool ScriptedDialogs::printDialog(QPrinter &printer, QWidget *)
+// The same printer the desktop's dialog gives, on the same print engine
+// (the desktop's printers print through Qt's PDF engine too).
+std::unique_ptr<QPagedPaintDevice> ScriptedDialogs::choosePrinter(QWidget *)
 {
     ++printDialogs;
     if (printAnswers.isEmpty()) {
         ++unexpected;
-        return false;
+        return nullptr;
     }
-    const bool print = printAnswers.dequeue();
-    if (print && !printToPdf.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(printToPdf);
+    if (!printAnswers.dequeue())
+        return nullptr;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!printToPdf.isEmpty()) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(printToPdf);
     }
-    return print;
+    return printer;
 }
 
 void RecordingSound::playAndWait(const QString &name)

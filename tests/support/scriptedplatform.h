@@ -44,7 +44,7 @@ public:
     bool askYesNo(const QString &text) override;
     QString openFile(const QString &filter) override;
     QString saveFile(const QString &filter, const QString &defaultName) override;
-    bool printDialog(QPrinter &printer, QWidget *parent) override;
+    std::unique_ptr<QPagedPaintDevice> choosePrinter(QWidget *parent) override;
 };
 
 class RecordingSpeech final : public platform::Speech {
