@@ -1,7 +1,8 @@
 #pragma once
-// Pictures shipped in the program's resources (":/pictures/<name>.svg" or
-// ".png"), each loaded on first use and the same object returned after, so a
-// control's picture can be compared with an item by identity.
+// Pictures shipped in the program's resources (":/pictures/<name>.png",
+// rendered by the build from resources/<program>/pictures/<name>.svg), each
+// loaded on first use and the same object returned after, so a control's
+// picture can be compared with an item by identity.
 
 #include <QPixmap>
 #include <QString>

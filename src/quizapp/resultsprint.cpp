@@ -8,16 +8,12 @@
 #include "common/blockprinter.h"
 #include "listfile/listformat.h"
 
-#include <QFile>
-#include <QHash>
+#include <QImage>
 #include <QLineEdit>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QSvgRenderer>
 #include <QTextEdit>
-
-#include <memory>
 
 namespace quillory {
 
@@ -29,18 +25,19 @@ QString resultsPrintText(const QString &name, const QString &scoreLine, const QS
 
 namespace {
 
-// A printed picture, drawn at its own size in points. Drawn from its SVG so
-// the paper gets the printer's sharpness, not the screen's; each is loaded
-// once and kept.
-void drawPrintPicture(QPainter &p, const QString &name, const QPointF &at)
+// A printed picture, drawn into its place given in points. The build renders
+// it for paper (600 dots per inch), so the printout stays sharp. Loaded for
+// each printout and let go after: at that resolution the two take some 20 MB,
+// too much to keep for a rare printout.
+void drawPrintPicture(QPainter &p, const QString &name, const QRectF &place)
 {
-    static QHash<QString, std::shared_ptr<QSvgRenderer>> cache;
-    auto &renderer = cache[name];
-    if (!renderer)
-        renderer = std::make_shared<QSvgRenderer>(QStringLiteral(":/pictures/%1.svg").arg(name));
-    if (!renderer->isValid())
+    const QImage image(QStringLiteral(":/pictures/print/%1.png").arg(name));
+    if (image.isNull())
         return; // a missing picture leaves its place empty; the text still prints
-    renderer->render(&p, QRectF(at, QSizeF(renderer->defaultSize())));
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(place, image);
+    p.restore();
 }
 
 } // namespace
@@ -53,14 +50,14 @@ void ResultsWindow::mPrint()
 
     zav::PrintPages pages;
     pages.decorateFirstPage = [](QPainter &p) {
-        drawPrintPicture(p, QStringLiteral("pResultsBanner"), QPointF(50, 100));
+        drawPrintPicture(p, QStringLiteral("pResultsBanner"), QRectF(50, 100, 432, 40));
     };
     if (efMissedWords) {
         pages.first = {QPointF(50, 110), 576};
     } else {
         pages.first = {QPointF(50, 110), 504};
         pages.finishFirstPage = [](QPainter &p) {
-            drawPrintPicture(p, QStringLiteral("pAwardStarPrint"), QPointF(50, 400));
+            drawPrintPicture(p, QStringLiteral("pAwardStarPrint"), QRectF(50, 400, 240, 240));
         };
     }
     // Text past the first block goes on over further pages, for a perfect

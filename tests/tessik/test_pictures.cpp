@@ -1,0 +1,15 @@
+// Every picture Tessik's windows draw is in its resources, at its size.
+
+#include "shippedpictures.h"
+
+#include <QtTest>
+
+class TestPictures : public QObject {
+    Q_OBJECT
+private slots:
+    void shipped_data() { zav::testing::addShippedPictureRows(QStringLiteral("tessik")); }
+    void shipped() { zav::testing::checkShippedPicture(); }
+};
+
+QTEST_MAIN(TestPictures)
+#include "test_pictures.moc"
