@@ -6,6 +6,7 @@
 #include "resultswindow.h"
 
 #include "common/blockprinter.h"
+#include "common/pictures.h"
 #include "listfile/listformat.h"
 
 #include <QImage>
@@ -31,10 +32,12 @@ namespace {
 // too much to keep for a rare printout.
 void drawPrintPicture(QPainter &p, const QString &name, const QRectF &place)
 {
-    const QImage image(QStringLiteral(":/pictures/print/%1.png").arg(name));
+    const QImage image = zav::readPng(QStringLiteral(":/pictures/print/%1.png").arg(name));
     if (image.isNull())
         return; // a missing picture leaves its place empty; the text still prints
     p.save();
+    // Lossless: JPEG, the PDF default, blurs the edges of the picture's text.
+    p.setRenderHint(QPainter::LosslessImageRendering);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(place, image);
     p.restore();

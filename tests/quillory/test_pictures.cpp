@@ -1,4 +1,5 @@
-// Every picture Quillory's windows draw is in its resources, at its size.
+// Every picture Quillory's windows draw is in its resources, at its size,
+// and reading them loads no image format plugin.
 
 #include "shippedpictures.h"
 
@@ -9,6 +10,7 @@ class TestPictures : public QObject {
 private slots:
     void shipped_data() { zav::testing::addShippedPictureRows(QStringLiteral("quillory")); }
     void shipped() { zav::testing::checkShippedPicture(); }
+    void loadNoImagePlugin() { zav::testing::checkPicturesLoadNoImagePlugin(); }
 };
 
 QTEST_MAIN(TestPictures)

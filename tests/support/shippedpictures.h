@@ -1,13 +1,15 @@
 #pragma once
 // Every picture drawn as an SVG in resources/<program>/pictures is in that
 // program's resources as the picture zav::picture loads: at the SVG's width
-// and height in pixels, device pixel ratio 1, and not blank. Each program's
-// test_pictures.cpp runs it on its own resources.
+// and height in pixels, device pixel ratio 1, and not blank; and reading
+// them loads no image format plugin. Each program's test_pictures.cpp runs
+// these on its own resources.
 
 #include "common/pictures.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QSize>
 #include <QXmlStreamReader>
@@ -56,6 +58,22 @@ inline void checkShippedPicture()
         for (int x = 0; x < image.width(); ++x)
             drawn += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
     QVERIFY2(drawn > image.width() * image.height() / 10, qPrintable(QString::number(drawn)));
+}
+
+// Reading the pictures loads no image format plugin: asked whether it reads
+// a PNG, the SVG one would bring in Qt Svg, which the programs never need.
+inline void checkPicturesLoadNoImagePlugin()
+{
+    const QStringList pngs = QDir(QStringLiteral(":/pictures")).entryList({QStringLiteral("*.png")});
+    QVERIFY(!pngs.isEmpty());
+    for (const QString &png : pngs)
+        QVERIFY2(!zav::picture(QFileInfo(png).completeBaseName())->isNull(), qPrintable(png));
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray loaded = maps.readAll();
+    QVERIFY(!loaded.isEmpty());
+    QVERIFY2(!loaded.contains("/imageformats/"), "an image format plugin is loaded");
+    QVERIFY2(!loaded.contains("libQt6Svg"), "Qt Svg is loaded");
 }
 
 } // namespace zav::testing
