@@ -1,15 +1,18 @@
-// Renders one of our SVG pictures to the PNG the programs load, so that
-// neither program needs an SVG renderer (and its library) at run time. The
-// build runs it for every picture (zav_resources in src/CMakeLists.txt):
+// Renders one of our SVG pictures for the programs, so that neither needs an
+// SVG renderer (and its library) at run time. The build runs it for every
+// picture (zav_resources in src/CMakeLists.txt):
 //
-//   zav_svgtopng <in.svg> <out.png>        the picture at its own size in
-//                                          pixels, as the windows show it
-//   zav_svgtopng <in.svg> <out.png> <dpi>  its size taken as points, at dpi
-//                                          dots per inch: a picture for paper
+//   zav_svgtopng <in.svg> <out.png>   the picture at its own size in pixels,
+//                                     as the windows show it
+//   zav_svgtopng <in.svg> <out.pic>   the drawing itself, recorded (QPicture)
+//                                     at its own size taken as points: a
+//                                     picture for paper, which stays sharp
+//                                     at any printer's resolution
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <QSvgRenderer>
 
 #include <cstdio>
@@ -21,8 +24,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
-    if (args.size() != 3 && args.size() != 4) {
-        std::fprintf(stderr, "usage: zav_svgtopng <in.svg> <out.png> [<dots per inch>]\n");
+    if (args.size() != 3 || !(args.at(2).endsWith(QLatin1String(".png")) || args.at(2).endsWith(QLatin1String(".pic")))) {
+        std::fprintf(stderr, "usage: zav_svgtopng <in.svg> <out.png | out.pic>\n");
         return 2;
     }
     const QString in = args.at(1);
@@ -33,34 +36,35 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "zav_svgtopng: %s is no SVG picture with a size\n", qPrintable(in));
         return 1;
     }
-    QSize size = renderer.defaultSize();
-    int dpi = 0;
-    if (args.size() == 4) {
-        bool ok = false;
-        dpi = args.at(3).toInt(&ok);
-        if (!ok || dpi < 72 || dpi > 2400) {
-            std::fprintf(stderr, "zav_svgtopng: %s dots per inch is out of range\n", qPrintable(args.at(3)));
-            return 2;
-        }
-        size = (QSizeF(size) * dpi / 72.0).toSize();
-    }
+    const QSize size = renderer.defaultSize();
+    const QRectF whole(QPointF(0, 0), QSizeF(size));
 
-    // As the windows drew the SVG themselves: a transparent picture of that
-    // size, device pixel ratio 1, the whole SVG drawn into it.
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+    bool saved = false;
+    if (out.endsWith(QLatin1String(".pic"))) {
+        QPicture picture;
+        {
+            QPainter p(&picture);
+            renderer.render(&p, whole);
+            // An invisible frame round the whole picture: a recording keeps
+            // only the bounds of what was drawn, and the printing code scales
+            // the picture's own size, not its drawing's, into its place.
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(whole);
+        }
+        saved = picture.save(out);
+    } else {
+        // As the windows drew the SVG themselves: a transparent picture of
+        // that size, device pixel ratio 1, the whole SVG drawn into it.
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            renderer.render(&p, whole);
+        }
+        saved = image.save(out, "PNG");
     }
-    if (dpi > 0) {
-        // Recorded so that the file says what it is; the printing code
-        // places the picture by its size in points, not by this.
-        const int dotsPerMeter = qRound(dpi / 0.0254);
-        image.setDotsPerMeterX(dotsPerMeter);
-        image.setDotsPerMeterY(dotsPerMeter);
-    }
-    if (!image.save(out, "PNG")) {
+    if (!saved) {
         std::fprintf(stderr, "zav_svgtopng: cannot write %s\n", qPrintable(out));
         return 1;
     }

@@ -6,13 +6,12 @@
 #include "resultswindow.h"
 
 #include "common/blockprinter.h"
-#include "common/pictures.h"
 #include "listfile/listformat.h"
 
-#include <QImage>
 #include <QLineEdit>
 #include <QLabel>
 #include <QPainter>
+#include <QPicture>
 #include <QPointer>
 #include <QTextEdit>
 
@@ -26,20 +25,23 @@ QString resultsPrintText(const QString &name, const QString &scoreLine, const QS
 
 namespace {
 
-// A printed picture, drawn into its place given in points. The build renders
-// it for paper (600 dots per inch), so the printout stays sharp. Loaded for
-// each printout and let go after: at that resolution the two take some 20 MB,
-// too much to keep for a rare printout.
+// A printed picture, drawn into its place given in points. The build records
+// its drawing (a QPicture), which plays onto the page as lines, fills and
+// text, as sharp as the printer prints and small in the file.
 void drawPrintPicture(QPainter &p, const QString &name, const QRectF &place)
 {
-    const QImage image = zav::readPng(QStringLiteral(":/pictures/print/%1.png").arg(name));
-    if (image.isNull())
+    QPicture picture;
+    if (!picture.load(QStringLiteral(":/pictures/print/%1.pic").arg(name)) || picture.boundingRect().isEmpty())
         return; // a missing picture leaves its place empty; the text still prints
+    const QRect own = picture.boundingRect();
     p.save();
-    // Lossless: JPEG, the PDF default, blurs the edges of the picture's text.
-    p.setRenderHint(QPainter::LosslessImageRendering);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(place, image);
+    p.translate(place.topLeft());
+    p.scale(place.width() / own.width(), place.height() / own.height());
+    // A recording plays scaled by the device's resolution over its own; the
+    // painter already draws in points.
+    p.scale(qreal(picture.logicalDpiX()) / p.device()->logicalDpiX(),
+            qreal(picture.logicalDpiY()) / p.device()->logicalDpiY());
+    p.drawPicture(-own.topLeft(), picture);
     p.restore();
 }
 

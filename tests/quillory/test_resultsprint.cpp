@@ -181,20 +181,9 @@ void TestResultsPrint::printout()
         const int award = zav::testing::pixelsIn(image, kAwardPlace, kDpi, gold);
         QVERIFY2(page == 1 && perfect ? award > 100 : award == 0, qPrintable(QString::number(award)));
     }
-    // The pictures fill their places in points, at a resolution fit for paper.
-    QList<QSizeF> sizes{kBannerPlace.size()};
-    if (perfect)
-        sizes << kAwardPlace.size();
-    const auto pictures = zav::testing::pdfPictures(pdf());
-    QCOMPARE(pictures.size(), sizes.size());
-    for (int i = 0; i < pictures.size(); ++i) {
-        const auto &picture = pictures.at(i);
-        const QString seen = QStringLiteral("%1 x %2 points at %3 dpi on page %4")
-            .arg(picture.size.width()).arg(picture.size.height()).arg(picture.dpi).arg(picture.page);
-        QVERIFY2(picture.page == 1 && qAbs(picture.size.width() - sizes.at(i).width()) < 0.5
-                     && qAbs(picture.size.height() - sizes.at(i).height()) < 0.5 && picture.dpi >= 300,
-                 qPrintable(seen));
-    }
+    // The pictures are drawn on the paper as lines, fills and text, as sharp
+    // as the printer prints, not pasted in as screen-sharp bitmaps.
+    QCOMPARE(zav::testing::pdfPicturesPerPage(pdf()), QList<int>(pages, 0));
     // The text, in order, over all pages.
     QStringList text;
     for (int page = 1; page <= pages; ++page)

@@ -1,7 +1,7 @@
 #pragma once
 // Reads back a printed PDF with poppler's tools: its page count, the text of a
 // page, where each word stands (in points from the page's top left corner),
-// a page as an image, and the bitmap pictures each page carries.
+// a page as an image, and how many bitmap pictures each page carries.
 
 #include <QFile>
 #include <QImage>
@@ -9,7 +9,6 @@
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
-#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -127,33 +126,6 @@ inline QList<int> pdfPicturesPerPage(const QString &path)
         }
     }
     return perPage;
-}
-
-struct PdfPicture {
-    int page = 0;
-    QSizeF size; // as drawn on the page, in points
-    qreal dpi = 0; // its own pixels per inch there (the lower of the two ways)
-};
-
-// The bitmap pictures of a printout, in the order they were drawn.
-inline QList<PdfPicture> pdfPictures(const QString &path)
-{
-    QList<PdfPicture> pictures;
-    const QStringList rows = runPoppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path})
-                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString &row : rows.mid(2)) { // two heading rows
-        // page num type width height color comp bpc enc interp object ID x-ppi y-ppi ...
-        const QStringList cols = row.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (cols.size() < 14 || cols[2] != QLatin1String("image"))
-            continue; // soft masks belong to the picture before them
-        const qreal xPpi = cols[12].toDouble(), yPpi = cols[13].toDouble();
-        if (xPpi <= 0 || yPpi <= 0)
-            continue;
-        pictures.append({cols[0].toInt(),
-                         QSizeF(cols[3].toDouble() * 72 / xPpi, cols[4].toDouble() * 72 / yPpi),
-                         qMin(xPpi, yPpi)});
-    }
-    return pictures;
 }
 
 } // namespace zav::testing
