@@ -82,8 +82,8 @@ private slots:
 
     void installsEveryFile_data();
     void installsEveryFile();
-    void programsFindTheirMediaModule_data();
-    void programsFindTheirMediaModule();
+    void programsFindTheirModules_data();
+    void programsFindTheirModules();
     void menuEntries_data();
     void menuEntries();
     void iconsAreScalablePictures_data();
@@ -147,20 +147,26 @@ void TestInstall::installsEveryFile()
     QCOMPARE(file.isExecutable(), executable);
 }
 
-void TestInstall::programsFindTheirMediaModule_data()
+void TestInstall::programsFindTheirModules_data()
 {
     QTest::addColumn<QString>("program");
-    QTest::newRow("Tessik") << "bin/tessik";
-    QTest::newRow("Quillory") << "bin/quillory";
+    QTest::addColumn<QString>("module");
+    for (const char *program : {"tessik", "quillory"}) {
+        const QString path = QStringLiteral("bin/") + QLatin1String(program);
+        QTest::addRow("%s, speech and sound", program) << path << "libzav_media.so";
+        QTest::addRow("%s, printing", program) << path << "libzav_print.so";
+    }
 }
 
-// Speech and sound come from a module loaded by name through the program's
-// library path: installed where that path does not lead, the program would
-// run silent. The path must lead there from the installed place, whatever
-// the prefix, and never back into the build tree.
-void TestInstall::programsFindTheirMediaModule()
+// Speech and sound, and printing, come from modules loaded by name through
+// the program's library path: installed where that path does not lead, the
+// program would run silent or could not print. The path must lead there
+// from the installed place, whatever the prefix, and never back into the
+// build tree.
+void TestInstall::programsFindTheirModules()
 {
     QFETCH(QString, program);
+    QFETCH(QString, module);
     const QString readelf = QStandardPaths::findExecutable(QStringLiteral("readelf"));
     QVERIFY(!readelf.isEmpty());
     const Run dynamic = run(readelf, {QStringLiteral("-d"), mPrefix.filePath(program)});
@@ -172,17 +178,17 @@ void TestInstall::programsFindTheirMediaModule()
     QVERIFY2(!runpath.captured(1).contains(QStringLiteral(ZAV_BUILD_DIR)), qPrintable(runpath.captured(1)));
 
     const QString origin = QFileInfo(mPrefix.filePath(program)).absolutePath();
-    QString module;
+    QString found;
     for (QString dir : dirs) {
         dir.replace(QLatin1String("$ORIGIN"), origin);
-        if (QFileInfo(dir + QStringLiteral("/libzav_media.so")).isFile()) {
-            module = dir + QStringLiteral("/libzav_media.so");
+        if (QFileInfo(dir + QLatin1Char('/') + module).isFile()) {
+            found = dir + QLatin1Char('/') + module;
             break;
         }
     }
-    QVERIFY2(!module.isEmpty(), qPrintable(runpath.captured(1)));
+    QVERIFY2(!found.isEmpty(), qPrintable(runpath.captured(1)));
     // Everything the module needs is found where it is installed.
-    const Run needs = run(QStringLiteral("ldd"), {module});
+    const Run needs = run(QStringLiteral("ldd"), {found});
     QVERIFY2(needs.exitCode == 0 && !needs.output.contains(QLatin1String("not found")), qPrintable(needs.output));
 }
 
