@@ -1,5 +1,6 @@
 #include "common/blockprinter.h"
 
+#include "common/showinfront.h"
 #include "platform/platform.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -194,7 +195,11 @@ PrintOutcome printBlocksOn(QPagedPaintDevice &printer, const QTextDocument &text
 
 PrintOutcome printBlocks(const QTextDocument &text, QWidget *window, const PrintPages &pages)
 {
-    const std::unique_ptr<QPagedPaintDevice> printer = platform::dialogs().choosePrinter(nullptr);
+    const std::unique_ptr<QPagedPaintDevice> printer = platform::dialogs().choosePrinter(window);
+    // The dialog took the keyboard; without a window manager nothing would
+    // give it back to the window that printed once the dialog has gone.
+    if (window && window->window()->isVisible())
+        showInFront(window->window());
     if (!printer)
         return PrintOutcome::Cancelled;
 

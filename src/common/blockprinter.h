@@ -116,9 +116,10 @@ private:
 // Failed when the painter cannot begin or a page cannot be added.
 PrintOutcome printBlocksOn(QPagedPaintDevice &printer, const QTextDocument &text, const PrintPages &pages);
 
-// The printer dialog through the platform, then printBlocksOn() with window
-// held still; says kPrintFailedText on failure. An empty text opens the
-// dialog but prints no page.
+// The printer dialog through the platform (over window, which then has the
+// keyboard back), then printBlocksOn() with window held still; says
+// kPrintFailedText on failure. An empty text opens the dialog but prints no
+// page.
 PrintOutcome printBlocks(const QTextDocument &text, QWidget *window, const PrintPages &pages = {});
 
 // Plain text in the given font family and size as a document to print.

@@ -4,8 +4,12 @@
 #include "common/blockprinter.h"
 #include "pdfpages.h"
 #include "scriptedplatform.h"
+#include "withoutwindowmanager.h"
 
+#include <QDialog>
 #include <QFont>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -54,6 +58,8 @@ private slots:
     void dialogOutcomes_data();
     void dialogOutcomes();
     void windowCannotCloseWhilePrinting();
+    void keyboardGoesBackToTheWindowThatPrinted_data();
+    void keyboardGoesBackToTheWindowThatPrinted();
 
 private:
     std::unique_ptr<ScriptedPlatform> mPlatform;
@@ -286,6 +292,57 @@ void TestBlockPrinter::windowCannotCloseWhilePrinting()
     QVERIFY(window.isVisible());
     QVERIFY(pdfPageCount(pdf()) > 1);
     QVERIFY(window.close()); // and afterwards it closes as ever
+}
+
+void TestBlockPrinter::keyboardGoesBackToTheWindowThatPrinted_data()
+{
+    QTest::addColumn<bool>("print");
+    QTest::addColumn<bool>("windowManager");
+    for (const bool print : {true, false}) {
+        for (const bool windowManager : {true, false})
+            QTest::addRow("%s, %s", print ? "printed" : "cancelled",
+                          windowManager ? "window manager" : "no window manager")
+                << print << windowManager;
+    }
+}
+
+// The printer dialog takes the keyboard while it shows. Once it has gone,
+// the keyboard is back where the user was typing in the window that
+// printed, with or without a window manager (without one, nothing else
+// gives it back: menu shortcuts and typing went nowhere).
+void TestBlockPrinter::keyboardGoesBackToTheWindowThatPrinted()
+{
+    QFETCH(bool, print);
+    QFETCH(bool, windowManager);
+    std::unique_ptr<WithoutWindowManager> bareDisplay;
+    if (!windowManager)
+        bareDisplay = std::make_unique<WithoutWindowManager>();
+
+    QWidget window;
+    auto *field = new QLineEdit(&window);
+    (new QVBoxLayout(&window))->addWidget(field);
+    window.show();
+    window.raise();
+    window.activateWindow();
+    field->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    mPlatform->dialogs.onPrintDialog = [&] {
+        QDialog dialog(&window);
+        dialog.show();
+        dialog.raise();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.hide();
+        QCoreApplication::processEvents();
+    };
+    mPlatform->dialogs.printAnswers.enqueue(print);
+    auto doc = plainPrintText(QStringLiteral("hello"), QStringLiteral("DejaVu Sans"), 12);
+    printBlocks(*doc, &window);
+    QCoreApplication::processEvents();
+
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    QCOMPARE(QApplication::focusWidget(), field);
 }
 
 QTEST_MAIN(TestBlockPrinter)

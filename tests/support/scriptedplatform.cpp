@@ -46,6 +46,8 @@ QString ScriptedDialogs::saveFile(const QString &filter, const QString &)
 std::unique_ptr<QPagedPaintDevice> ScriptedDialogs::choosePrinter(QWidget *)
 {
     ++printDialogs;
+    if (onPrintDialog)
+        onPrintDialog();
     if (printAnswers.isEmpty()) {
         ++unexpected;
         return nullptr;

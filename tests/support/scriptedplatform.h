@@ -32,6 +32,9 @@ public:
     // Runs when a message box shows (after it is recorded), e.g. to inspect
     // state at that moment.
     std::function<void(const QString &)> onMessage;
+    // Runs when the printer dialog shows (after it is counted), e.g. to put
+    // up a window in its place as the desktop's dialog does.
+    std::function<void()> onPrintDialog;
 
     QStringList messages;
     QStringList questions;
