@@ -2,14 +2,22 @@
 // windows repaint), but the user's keys and clicks of that time are thrown
 // away: delivered after the wait they would act on a window that has moved
 // on, e.g. a double click on the check mark would skip the correct spelling
-// that the first click brought up.
+// that the first click brought up. A close from outside the program (the
+// window manager's close button or Alt+F4) is held instead: the routine that
+// waits goes on with its window afterwards, so the window must not close or
+// be deleted under it, and the close is then decided on what the wait led to.
 
 #include "platform.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <utility>
 
 namespace zav::platform {
 
@@ -42,8 +50,35 @@ bool isUserInput(QEvent::Type type)
     }
 }
 
+// Waits in progress, nested ones counted, and the windows whose close from
+// outside came during one of them.
+int gWaits = 0;
+QList<QPointer<QWidget>> gHeldCloses;
+
+bool isCloseFromOutside(QObject *watched, QEvent *event)
+{
+    return event->type() == QEvent::Close && event->spontaneous() && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->isWindow();
+}
+
+// Closes the windows whose close was held, as the program's own close of a
+// window the user asked to close, once no wait is in progress: the wait
+// running now hands them on again when it ends. A window that has closed
+// meanwhile (the end of the quiz) has nothing left to close.
+void closeHeldWindows()
+{
+    if (gWaits > 0)
+        return;
+    const QList<QPointer<QWidget>> held = std::exchange(gHeldCloses, {});
+    for (const QPointer<QWidget> &window : held) {
+        if (window && window->isVisible())
+            window->close();
+    }
+}
+
 // While it lives, takes every key, click, wheel turn and touch before any
-// window sees it. Painting, timers and the pointer's moves go on.
+// window sees it, and holds every close from outside. Painting, timers and
+// the pointer's moves go on.
 class InputSink final : public QObject {
 public:
     InputSink()
@@ -58,7 +93,17 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override { return isUserInput(event->type()); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (isCloseFromOutside(watched, event)) {
+            auto *window = static_cast<QWidget *>(watched);
+            if (!gHeldCloses.contains(window))
+                gHeldCloses.append(window);
+            event->ignore(); // refused for now: the window stays open
+            return true;
+        }
+        return isUserInput(event->type());
+    }
 };
 
 // One pass of the event loop over what is queued now. A nested loop rather
@@ -76,10 +121,18 @@ void runQueuedEvents()
 
 void Sound::playToEnd(const QString &name)
 {
-    InputSink sink;
-    playAndWait(name);
-    // Input that came in during the wait but is still queued goes the same way.
-    runQueuedEvents();
+    {
+        ++gWaits;
+        InputSink sink;
+        playAndWait(name);
+        // Input that came in during the wait but is still queued goes the same way.
+        runQueuedEvents();
+        --gWaits;
+    }
+    // The held closes run once the routine that waited has finished with its
+    // window and control is back in the event loop.
+    if (gWaits == 0 && !gHeldCloses.isEmpty() && QCoreApplication::instance())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &closeHeldWindows, Qt::QueuedConnection);
 }
 
 } // namespace zav::platform

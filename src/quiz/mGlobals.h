@@ -81,7 +81,9 @@ public:
     void mCheckCorrection(const QString &typed);
     // Leaves a miss for the next word, or the end of the quiz.
     void mNextAfterMiss();
-    // The quiz has ended: its results show and the quiz window closes.
+    // The quiz has ended: its results show and the quiz window closes. Once
+    // per quiz: a later call (a close that reached the window as the quiz
+    // ended) does nothing.
     void mEndQuiz();
 
     // A Quit or Close chosen outside the quiz window (wReally.cpp).
@@ -105,6 +107,8 @@ private:
     void mLeaveEmptiedQuiz();
 
     QuizView *mView = nullptr;
+    // The quiz read last has ended (mEndQuiz).
+    bool mQuizEnded = false;
 };
 
 extern QuizGlobals mGlobals;

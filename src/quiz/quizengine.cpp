@@ -145,6 +145,9 @@ void QuizGlobals::mNextAfterMiss()
 
 void QuizGlobals::mEndQuiz()
 {
+    if (mQuizEnded)
+        return;
+    mQuizEnded = true;
     // The results first: the quiz window closes only once another window is up.
     if (const auto &ended = quizHooks().quizEnded)
         ended(iAsked == iScore);

@@ -55,6 +55,7 @@ void QuizGlobals::loadWith(void (QuizGlobals::*reader)())
     iWordNumber = 0;
     iScore = 0;
     iAsked = 0;
+    mQuizEnded = false;
     bClean = true;
     sMissed.clear();
     resetSlots();

@@ -4,6 +4,9 @@
 #include "test_quizkit.h"
 #include "withoutwindowmanager.h"
 
+#include "quiz/quizhooks.h"
+
+#include <QCloseEvent>
 #include <QTextEdit>
 
 using namespace quillory;
@@ -53,6 +56,8 @@ private slots:
     void secondQuizStartsFromZero();
     void wholeQuizByKeyboardOnly_data();
     void wholeQuizByKeyboardOnly();
+    void closedFromOutsideDuringASound_data();
+    void closedFromOutsideDuringASound();
 };
 
 void TestQuiz::wholeQuiz_data()
@@ -343,6 +348,79 @@ void TestQuiz::wholeQuizByKeyboardOnly()
     start = wSplash::existing();
     QVERIFY(start);
     QCOMPARE(keyboardFocus(), static_cast<QWidget *>(start->pbSelect));
+}
+
+void TestQuiz::closedFromOutsideDuringASound_data()
+{
+    QTest::addColumn<ListFixture>("fixture");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("after"); // "perfect", "missed" (results) or "asks" (the quiz goes on)
+    QTest::addColumn<int>("asked");
+
+    ListFixture two;
+    two.words = words({QStringLiteral("cat"), QStringLiteral("dog")});
+    ListFixture shown = two;
+    shown.showCorrect = true;
+    ListFixture forced = two;
+    forced.forceCorrect = true;
+    QTest::newRow("the last answer right")
+        << two << QStringList{QStringLiteral("=cat"), QStringLiteral("=dog")} << "perfect" << 2;
+    QTest::newRow("forced correction of the last word, the right retype")
+        << forced << QStringList{QStringLiteral("=cat"), QStringLiteral("=dgo"), QStringLiteral("~dog")}
+        << "missed" << 2;
+    QTest::newRow("the last answer wrong, spelling shown")
+        << shown << QStringList{QStringLiteral("=cat"), QStringLiteral("=dgo")} << "missed" << 2;
+    QTest::newRow("a first answer right") << two << QStringList{QStringLiteral("=cat")} << "asks" << 1;
+    QTest::newRow("a first answer wrong, spelling shown")
+        << shown << QStringList{QStringLiteral("=cta")} << "asks" << 1;
+}
+
+// The window manager's close (or Alt+F4) of the quiz window while the sound
+// of the last step plays: the close waits for the sound and is then decided
+// on the quiz as the answer left it. The quiz ends once.
+void TestQuiz::closedFromOutsideDuringASound()
+{
+    QFETCH(ListFixture, fixture);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, after);
+    QFETCH(int, asked);
+
+    Program program;
+    int ends = 0;
+    const auto showResults = quizHooks().quizEnded;
+    quizHooks().quizEnded = [&ends, showResults](bool perfect) {
+        ++ends;
+        showResults(perfect);
+    };
+    program.openQuiz(program.file(QStringLiteral("words.spl"), fixture));
+    for (int k = 0; k < steps.size(); ++k) {
+        if (k == steps.size() - 1) {
+            program.platform.sound.onPlayToEnd = [&program](const QString &) {
+                program.platform.sound.onPlayToEnd = nullptr;
+                QCloseEvent close;
+                QCoreApplication::sendEvent(quizWindow()->windowHandle(), &close);
+            };
+        }
+        runStep(steps.at(k));
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY(!program.platform.sound.onPlayToEnd); // the close did come during the sound
+    QCoreApplication::processEvents();
+    flushDeletes();
+
+    QCOMPARE(mGlobals.iAsked, asked);
+    QCOMPARE(ends, after == QLatin1String("asks") ? 0 : 1);
+    QCOMPARE(wResults::exists(), after == QLatin1String("perfect"));
+    QCOMPARE(wResults2::exists(), after == QLatin1String("missed"));
+    QCOMPARE(wReally::exists(), after == QLatin1String("asks"));
+    QCOMPARE(wMain::exists(), after == QLatin1String("asks"));
+    QVERIFY(!mGlobals.bSplashIsOpen);
+    if (after == QLatin1String("asks")) {
+        // Asked about the quiz as the answer left it: No goes on from there.
+        QCOMPARE(mGlobals.scvCheckMode, fixture.showCorrect ? kCheckModeContinue : kCheckModeOK);
+        QCOMPARE(mGlobals.sQuizWord, fixture.showCorrect ? QStringLiteral("cat") : QStringLiteral("dog"));
+    }
 }
 
 QTEST_MAIN(TestQuiz)
