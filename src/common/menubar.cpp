@@ -129,6 +129,13 @@ void MenuBarBase::updateEnabling()
 
 void MenuBarBase::dispatch(MenuItemId id)
 {
+    // A dialog is up (a file, printer or message dialog, or a question of
+    // ours): the program waits for its answer, and a command run behind it
+    // could close the window that owns it. Qt lets the shortcuts through
+    // while a pop-up is open inside the dialog (a context menu, a drop-down
+    // list).
+    if (QApplication::activeModalWidget())
+        return;
     QAction *action = knownItem(id);
     QPointer<QWidget> front = frontWindow();
     bool handled = false;

@@ -80,7 +80,8 @@ public:
     QWidget *frontWindow() const;
 
     void updateEnabling();
-    // Runs an item's command as if it had been chosen.
+    // Runs an item's command as if it had been chosen; nothing while a
+    // modal dialog is up.
     void dispatch(MenuItemId id);
 
 protected:

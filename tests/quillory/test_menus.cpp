@@ -3,6 +3,9 @@
 
 #include "test_app_support.h"
 
+#include "dialogdriver.h"
+#include "platform/desktopservices.h"
+
 #include "quiz/wMain.h"
 #include "quizapp/App.h"
 #include "quizapp/MenuBar1.h"
@@ -14,6 +17,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -32,6 +36,8 @@ private slots:
     void enablingFollowsTheFrontWindow_data();
     void enablingFollowsTheFrontWindow();
     void enablingIsRefreshedWhenAMenuOpens();
+    void commandsWaitForAnOpenDialog_data();
+    void commandsWaitForAnOpenDialog();
 
 private:
     QWidget *openWindow(const QString &kind);
@@ -183,6 +189,78 @@ void TestMenus::enablingIsRefreshedWhenAMenuOpens()
 
     QVERIFY(bar->item(items::FileQuit)->isEnabled());
     QVERIFY(bar->item(items::FileClose)->isEnabled());
+}
+
+void TestMenus::commandsWaitForAnOpenDialog_data()
+{
+    QTest::addColumn<QString>("window");      // where the dialog is asked for
+    QTest::addColumn<QKeySequence>("opens");  // the keys that bring it up
+    QTest::addColumn<QKeySequence>("behind"); // pressed while a pop-up is open in it
+    QTest::addColumn<bool>("answer");         // a list's path typed into it, else cancelled
+    QTest::newRow("open dialog, Open, then a list") << QStringLiteral("wSplash") << QKeySequence(Qt::CTRL | Qt::Key_O)
+                                                    << QKeySequence(Qt::CTRL | Qt::Key_O) << true;
+    QTest::newRow("open dialog, Quit") << QStringLiteral("wSplash") << QKeySequence(Qt::CTRL | Qt::Key_O)
+                                       << QKeySequence(Qt::CTRL | Qt::Key_Q) << false;
+    QTest::newRow("printer dialog, Close") << QStringLiteral("wResults2") << QKeySequence(Qt::CTRL | Qt::Key_P)
+                                           << QKeySequence(Qt::CTRL | Qt::Key_W) << false;
+    QTest::newRow("printer dialog, Open") << QStringLiteral("wResults") << QKeySequence(Qt::CTRL | Qt::Key_P)
+                                          << QKeySequence(Qt::CTRL | Qt::Key_O) << false;
+}
+
+// The desktop's own dialogs, driven from the keyboard: while one is up, a
+// pop-up open inside it (a context menu, a drop-down list) lets Qt hand a
+// menu shortcut to the windows behind. The command must not run: it would
+// close the window that owns the dialog, or open a second dialog over it.
+void TestMenus::commandsWaitForAnOpenDialog()
+{
+    QFETCH(QString, window);
+    QFETCH(QKeySequence, opens);
+    QFETCH(QKeySequence, behind);
+    QFETCH(bool, answer);
+    zav::platform::DesktopDialogs desktop;
+    zav::platform::install(&desktop);
+    const QString list = apptest::writeList(mDir.path(), QStringLiteral("w.spl"),
+                                            {QStringLiteral("moon"), QStringLiteral("star")});
+    const QPointer<QWidget> w = openWindow(window);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+
+    zav::testing::DialogDriver driver;
+    using Driver = zav::testing::DialogDriver;
+    int dialogs = 0;
+    driver.then(Driver::dialogUp, [&dialogs] {
+        ++dialogs;
+        Driver::openPopup();
+    });
+    driver.then(Driver::popupUp, [behind] { Driver::press(behind); });
+    driver.then([] { return true; }, [] { Driver::press(Qt::Key_Escape); });
+    driver.then([] { return !Driver::popupUp(); }, [answer, list] {
+        if (answer) {
+            QTest::keyClicks(QApplication::focusWidget(), list);
+            Driver::press(Qt::Key_Return);
+        } else {
+            Driver::press(Qt::Key_Escape);
+        }
+    });
+    // A second dialog, had the command behind opened one, is cancelled.
+    driver.then(Driver::dialogUp, [&dialogs] {
+        ++dialogs;
+        Driver::press(Qt::Key_Escape);
+    });
+    Driver::press(opens);
+    QCoreApplication::processEvents();
+    zav::platform::install(&mPlatform->dialogs);
+
+    QCOMPARE(dialogs, 1);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(mPlatform->system.quits, 0);
+    if (answer) {
+        QVERIFY(wMain::existing());
+        QCOMPARE(mGlobals.sQuizWord, QStringLiteral("moon"));
+    } else {
+        QVERIFY2(w && w->isVisible(), "the window that opened the dialog is still there");
+        QVERIFY(!wMain::exists());
+    }
 }
 
 QTEST_MAIN(TestMenus)

@@ -3,6 +3,9 @@
 
 #include "test_app_harness.h"
 
+#include "dialogdriver.h"
+#include "platform/desktopservices.h"
+
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +24,8 @@ private slots:
     void enablingFollowsTheFrontWindow();
     void saveAsComesOnOnceTheListHasAFile();
     void editItemsActOnTheFocusedField();
+    void commandsWaitForAnOpenDialog_data();
+    void commandsWaitForAnOpenDialog();
 };
 
 void TestMenus::oneMenuBarWithTheItemsInOrder()
@@ -174,6 +179,76 @@ void TestMenus::editItemsActOnTheFocusedField()
     choose(items::EditSelectAll);
     choose(items::EditClear);
     QCOMPARE(editor->efWord->text(), QString());
+}
+
+void TestMenus::commandsWaitForAnOpenDialog_data()
+{
+    QTest::addColumn<bool>("inEditor");        // else in the start window
+    QTest::addColumn<QKeySequence>("opens");   // the keys that bring up the dialog
+    QTest::addColumn<QKeySequence>("behind");  // pressed while a pop-up is open in it
+    QTest::addColumn<bool>("save");            // the dialog is answered with a file name
+    QTest::newRow("open dialog, New") << false << QKeySequence(Qt::Key_Space)
+                                      << QKeySequence(Qt::CTRL | Qt::Key_N) << false;
+    QTest::newRow("save dialog, Close, then saved") << true << QKeySequence(Qt::CTRL | Qt::Key_S)
+                                                    << QKeySequence(Qt::CTRL | Qt::Key_W) << true;
+    QTest::newRow("printer dialog, Quit") << true << QKeySequence(Qt::CTRL | Qt::Key_P)
+                                          << QKeySequence(Qt::CTRL | Qt::Key_Q) << false;
+    QTest::newRow("printer dialog, Close") << true << QKeySequence(Qt::CTRL | Qt::Key_P)
+                                           << QKeySequence(Qt::CTRL | Qt::Key_W) << false;
+}
+
+// The desktop's own dialogs, driven from the keyboard: while one is up, a
+// pop-up open inside it (a context menu, a drop-down list) lets Qt hand a
+// menu shortcut to the windows behind. The command must not run: it would
+// close the window that owns the dialog, deleting the dialog under itself.
+void TestMenus::commandsWaitForAnOpenDialog()
+{
+    QFETCH(bool, inEditor);
+    QFETCH(QKeySequence, opens);
+    QFETCH(QKeySequence, behind);
+    QFETCH(bool, save);
+    Program program;
+    zav::platform::DesktopDialogs desktop;
+    zav::platform::install(&desktop);
+    QVERIFY(program.start());
+    QVERIFY(bringToFront(wSplash::existing()));
+    if (inEditor) {
+        QTest::mouseClick(wSplash::existing()->PushButton2, Qt::LeftButton);
+        settle();
+        QVERIFY(wMain::existing());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("heron"));
+    }
+    QPointer<QWidget> window = inEditor ? static_cast<QWidget *>(wMain::existing())
+                                        : static_cast<QWidget *>(wSplash::existing());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("birds.spl"));
+
+    zav::testing::DialogDriver driver;
+    using Driver = zav::testing::DialogDriver;
+    driver.then(Driver::dialogUp, Driver::openPopup);
+    driver.then(Driver::popupUp, [behind] { Driver::press(behind); });
+    driver.then([] { return true; }, [] { Driver::press(Qt::Key_Escape); });
+    driver.then([] { return !Driver::popupUp(); }, [save, path] {
+        if (save) {
+            QTest::keyClicks(QApplication::focusWidget(), path);
+            Driver::press(Qt::Key_Return);
+        } else {
+            Driver::press(Qt::Key_Escape);
+        }
+    });
+    Driver::press(opens);
+    settle();
+
+    QCOMPARE(driver.givenUp, 0);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY2(window && window->isVisible(), "the window that opened the dialog is still there");
+    QCOMPARE(wMain::exists(), inEditor);
+    QVERIFY(!wSave::exists());
+    QCOMPARE(program.platform->system.quits, 0);
+    QCOMPARE(QFile::exists(path), save);
+    if (save)
+        QCOMPARE(mGlobals.sListName, QStringLiteral("birds.spl"));
+    zav::platform::install(&program.platform->dialogs);
 }
 
 QTEST_MAIN(TestMenus)
