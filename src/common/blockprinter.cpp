@@ -1,6 +1,5 @@
 #include "common/blockprinter.h"
 
-#include "common/showinfront.h"
 #include "platform/platform.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -196,10 +195,6 @@ PrintOutcome printBlocksOn(QPagedPaintDevice &printer, const QTextDocument &text
 PrintOutcome printBlocks(const QTextDocument &text, QWidget *window, const PrintPages &pages)
 {
     const std::unique_ptr<QPagedPaintDevice> printer = platform::dialogs().choosePrinter(window);
-    // The dialog took the keyboard; without a window manager nothing would
-    // give it back to the window that printed once the dialog has gone.
-    if (window && window->window()->isVisible())
-        showInFront(window->window());
     if (!printer)
         return PrintOutcome::Cancelled;
 

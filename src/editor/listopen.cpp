@@ -8,6 +8,7 @@
 #include "wSave.h"
 #include "wSwap.h"
 
+#include "common/showinfront.h"
 #include "platform/platform.h"
 
 namespace tessik {
@@ -67,7 +68,7 @@ bool EditorGlobals::hasUnsavedChanges() const
 void EditorGlobals::mQuitRoutine()
 {
     if (hasUnsavedChanges()) {
-        wSave::instance();
+        zav::showInFront(wSave::instance());
         return;
     }
     if (bQuit) {

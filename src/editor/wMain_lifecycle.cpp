@@ -8,6 +8,8 @@
 #include "wSave.h"
 #include "wSwap.h"
 
+#include "common/showinfront.h"
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,7 +52,7 @@ void wMain::closeEvent(QCloseEvent *e)
         // Asked while the editor is still open, so that a save that does not
         // happen leaves the list on screen. The answer closes the editor.
         e->ignore();
-        wSave::instance();
+        zav::showInFront(wSave::instance());
         return;
     }
     e->accept();

@@ -5,7 +5,10 @@
 #include "mGlobals.h"
 #include "wMain.h"
 
+#include "common/showinfront.h"
 #include "platform/platform.h"
+
+#include <QApplication>
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -68,6 +71,9 @@ void wSave::CreateControls()
 
 void wSave::Event_Open()
 {
+    mAskedFrom = QApplication::activeWindow();
+    if (!mAskedFrom || mAskedFrom == this)
+        mAskedFrom = wMain::existing();
     mAppearanceUpdate();
 }
 
@@ -94,8 +100,12 @@ void wSave::pbSave_Action()
     if (!saved) {
         // Cancelled or failed: nothing is dropped and nothing ends. The
         // editor stays open with its changes; a pending quit is called off.
+        // The teacher goes on where the question came from.
         mGlobals.bQuit = false;
+        const QPointer<QWidget> back = mAskedFrom;
         closeByProgram();
+        if (back && back->isVisible())
+            zav::showInFront(back);
         return;
     }
     mFinish();

@@ -9,6 +9,7 @@
 #include "common/oneinstance.h"
 
 #include <QDialog>
+#include <QPointer>
 
 class QFrame;
 class QLabel;
@@ -45,6 +46,10 @@ private:
     void CreateControls();
     // Closes the dialog, then lets the close or quit go on.
     void mFinish();
+
+    // The window the question came from: the editor, or the window whose
+    // Quit asked. A save that does not happen hands the keyboard back to it.
+    QPointer<QWidget> mAskedFrom;
 };
 
 } // namespace tessik

@@ -2,25 +2,24 @@
 #include "modules.h"
 #include "printmodule.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPagedPaintDevice>
 
 namespace zav::platform {
 
-void DesktopDialogs::messageBox(const QString &text)
+void DesktopDialogs::showMessageBox(QWidget *window, const QString &text)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(window);
     box.setIcon(QMessageBox::NoIcon);
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
 }
 
-bool DesktopDialogs::askYesNo(const QString &text)
+bool DesktopDialogs::showYesNo(QWidget *window, const QString &text)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(window);
     box.setIcon(QMessageBox::NoIcon);
     box.setText(text);
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -29,14 +28,14 @@ bool DesktopDialogs::askYesNo(const QString &text)
     return box.exec() == QMessageBox::Yes;
 }
 
-QString DesktopDialogs::openFile(const QString &filter)
+QString DesktopDialogs::showOpenFile(QWidget *window, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(), filter);
+    return QFileDialog::getOpenFileName(window, QString(), QString(), filter);
 }
 
-QString DesktopDialogs::saveFile(const QString &filter, const QString &defaultName)
+QString DesktopDialogs::showSaveFile(QWidget *window, const QString &filter, const QString &defaultName)
 {
-    QFileDialog dialog(QApplication::activeWindow(), QString(), QString(), filter);
+    QFileDialog dialog(window, QString(), QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The dialog's own question would be about the name as typed, not the
@@ -51,15 +50,15 @@ QString DesktopDialogs::saveFile(const QString &filter, const QString &defaultNa
 
 // The printer and its dialog come from the printing module, loaded on the
 // first print so the programs start without Qt PrintSupport.
-std::unique_ptr<QPagedPaintDevice> DesktopDialogs::choosePrinter(QWidget *parent)
+std::unique_ptr<QPagedPaintDevice> DesktopDialogs::showPrinterDialog(QWidget *window)
 {
     static const auto choose =
         reinterpret_cast<print::ChooseFunction>(moduleEntry(print::kModuleFile, print::kChooseFunction));
     if (!choose) {
-        messageBox(QStringLiteral("Printing is not available on this computer."));
+        showMessageBox(window, QStringLiteral("Printing is not available on this computer."));
         return nullptr;
     }
-    return std::unique_ptr<QPagedPaintDevice>(choose(parent));
+    return std::unique_ptr<QPagedPaintDevice>(choose(window));
 }
 
 } // namespace zav::platform

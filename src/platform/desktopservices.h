@@ -6,12 +6,12 @@
 namespace zav::platform {
 
 class DesktopDialogs final : public Dialogs {
-public:
-    void messageBox(const QString &text) override;
-    bool askYesNo(const QString &text) override;
-    QString openFile(const QString &filter) override;
-    QString saveFile(const QString &filter, const QString &defaultName) override;
-    std::unique_ptr<QPagedPaintDevice> choosePrinter(QWidget *parent) override;
+protected:
+    void showMessageBox(QWidget *window, const QString &text) override;
+    bool showYesNo(QWidget *window, const QString &text) override;
+    QString showOpenFile(QWidget *window, const QString &filter) override;
+    QString showSaveFile(QWidget *window, const QString &filter, const QString &defaultName) override;
+    std::unique_ptr<QPagedPaintDevice> showPrinterDialog(QWidget *window) override;
 };
 
 // Speech and sound through the media module (mediamodule.h), loaded on the

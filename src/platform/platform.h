@@ -22,22 +22,37 @@ namespace zav::platform {
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
+    // Each dialog is modal and comes up over the window the user is in: the
+    // active one, or parent where one is given. Once it has gone, that
+    // window has the keyboard again, with or without a window manager
+    // (without one, nothing else gives it back, and menu shortcuts and
+    // typing go nowhere). dialogs.cpp.
+
     // A modal message box with one OK button.
-    virtual void messageBox(const QString &text) = 0;
+    void messageBox(const QString &text);
     // A modal question with Yes and No buttons, No the default: true for Yes.
-    virtual bool askYesNo(const QString &text) = 0;
+    bool askYesNo(const QString &text);
     // The chosen file's full path, or an empty text when the user cancelled.
-    virtual QString openFile(const QString &filter) = 0;
+    QString openFile(const QString &filter);
     // The path as the user chose it, or an empty text when the user
     // cancelled. The dialog adds no suffix and asks nothing about replacing
     // a file: the caller settles the name it will really write and asks
     // about that file itself (a typed "Unit 3.2" would otherwise be taken
     // for a name with the suffix ".2").
-    virtual QString saveFile(const QString &filter, const QString &defaultName) = 0;
+    QString saveFile(const QString &filter, const QString &defaultName);
     // The printer dialog for a new high-resolution printer: the printer when
     // the user chose to print, nothing when the user cancelled (or printing
     // is not available, which the dialogs have said).
-    virtual std::unique_ptr<QPagedPaintDevice> choosePrinter(QWidget *parent) = 0;
+    std::unique_ptr<QPagedPaintDevice> choosePrinter(QWidget *parent);
+
+protected:
+    // The dialogs themselves, as the calls above describe them, each over
+    // window (null when the program has no window the user is in).
+    virtual void showMessageBox(QWidget *window, const QString &text) = 0;
+    virtual bool showYesNo(QWidget *window, const QString &text) = 0;
+    virtual QString showOpenFile(QWidget *window, const QString &filter) = 0;
+    virtual QString showSaveFile(QWidget *window, const QString &filter, const QString &defaultName) = 0;
+    virtual std::unique_ptr<QPagedPaintDevice> showPrinterDialog(QWidget *window) = 0;
 };
 
 class Speech {

@@ -4,6 +4,10 @@
 #include "test_app_support.h"
 
 #include "dialogdriver.h"
+#include "keyboard.h"
+#include "withoutwindowmanager.h"
+
+#include "common/showinfront.h"
 #include "platform/desktopservices.h"
 
 #include "quiz/wMain.h"
@@ -38,6 +42,8 @@ private slots:
     void enablingIsRefreshedWhenAMenuOpens();
     void commandsWaitForAnOpenDialog_data();
     void commandsWaitForAnOpenDialog();
+    void shortcutsWorkAfterADialog_data();
+    void shortcutsWorkAfterADialog();
 
 private:
     QWidget *openWindow(const QString &kind);
@@ -261,6 +267,50 @@ void TestMenus::commandsWaitForAnOpenDialog()
         QVERIFY2(w && w->isVisible(), "the window that opened the dialog is still there");
         QVERIFY(!wMain::exists());
     }
+}
+
+void TestMenus::shortcutsWorkAfterADialog_data()
+{
+    QTest::addColumn<bool>("refused"); // a list the reader refuses, else the dialog cancelled
+    QTest::addColumn<bool>("windowManager");
+    for (const bool windowManager : {true, false}) {
+        for (const bool refused : {false, true})
+            QTest::addRow("%s, %s", refused ? "a damaged list's message" : "open dialog cancelled",
+                          windowManager ? "window manager" : "no window manager")
+                << refused << windowManager;
+    }
+}
+
+// Each dialog takes the keyboard while it is up. Once it has gone, the
+// window that opened it has the keyboard again, with or without a window
+// manager: the next menu shortcut works there.
+void TestMenus::shortcutsWorkAfterADialog()
+{
+    using zav::testing::keyboardFocus;
+    using zav::testing::pressKey;
+    QFETCH(bool, refused);
+    QFETCH(bool, windowManager);
+    std::unique_ptr<zav::testing::WithoutWindowManager> bareDisplay;
+    if (!windowManager)
+        bareDisplay = std::make_unique<zav::testing::WithoutWindowManager>();
+    mPlatform->dialogs.takesKeyboard = true;
+    wSplash *start = wSplash::instance();
+    zav::showInFront(start);
+    QVERIFY(keyboardFocus());
+
+    QFile damaged(mDir.filePath(QStringLiteral("damaged.spl")));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("not a word list\n");
+    damaged.close();
+    mPlatform->dialogs.openAnswers.enqueue(refused ? damaged.fileName() : QString());
+    QVERIFY(pressKey(Qt::Key_O, Qt::ControlModifier));
+    QCOMPARE(mPlatform->dialogs.messages.size(), refused ? 1 : 0);
+    QVERIFY(keyboardFocus());
+    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(start));
+
+    mPlatform->dialogs.openAnswers.enqueue(QString());
+    QVERIFY(pressKey(Qt::Key_O, Qt::ControlModifier));
+    QCOMPARE(mPlatform->dialogs.openFilters.size(), 2);
 }
 
 QTEST_MAIN(TestMenus)

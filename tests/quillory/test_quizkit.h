@@ -3,6 +3,7 @@
 // a temporary folder, a program started as at start-up with scripted
 // platform services, and ways to reach and drive the quiz window.
 
+#include "keyboard.h"
 #include "scriptedplatform.h"
 
 #include "listfile/listformat.h"
@@ -196,42 +197,8 @@ inline void flushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The keyboard as the window system delivers it: each press and each release
-// goes to the widget that has the focus in the active window at that moment.
-// A test of typing sends keys only this way: the program must have put the
-// focus where the student types.
-inline QWidget *keyboardFocus()
-{
-    // Activations settle first, and whatever they set off in turn.
-    for (int pass = 0; pass < 3; ++pass)
-        QCoreApplication::processEvents();
-    return QApplication::focusWidget();
-}
-
-// Presses and lets go of one key where the keyboard is; false (nothing
-// sent) when no widget has the keyboard. A release that finds no window of
-// the program active is lost, as it is on the desktop.
-inline bool pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget *to = keyboardFocus();
-    if (!to)
-        return false;
-    QTest::keyPress(to, key, modifiers);
-    if (QWidget *now = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow())
-        QTest::keyRelease(now, key, modifiers);
-    return true;
-}
-
-// Types text where the keyboard is, one key at a time.
-inline bool typeText(const QString &text)
-{
-    for (const QChar c : text) {
-        QWidget *to = keyboardFocus();
-        if (!to)
-            return false;
-        QTest::keyClick(to, c.toLatin1());
-    }
-    return true;
-}
+using zav::testing::keyboardFocus;
+using zav::testing::pressKey;
+using zav::testing::typeText;
 
 } // namespace quizkit

@@ -1,19 +1,38 @@
 #include "scriptedplatform.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QPrinter>
 
 namespace zav::testing {
 
-void ScriptedDialogs::messageBox(const QString &text)
+void ScriptedDialogs::standInForTheDialog(QWidget *window)
+{
+    if (!takesKeyboard)
+        return;
+    QDialog dialog(window);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+    for (int pass = 0; pass < 100 && QApplication::activeWindow() != &dialog; ++pass)
+        QCoreApplication::processEvents();
+    dialog.hide();
+    QCoreApplication::processEvents();
+}
+
+void ScriptedDialogs::showMessageBox(QWidget *window, const QString &text)
 {
     messages.append(text);
+    standInForTheDialog(window);
     if (onMessage)
         onMessage(text);
 }
 
-bool ScriptedDialogs::askYesNo(const QString &text)
+bool ScriptedDialogs::showYesNo(QWidget *window, const QString &text)
 {
     questions.append(text);
+    standInForTheDialog(window);
     if (yesNoAnswers.isEmpty()) {
         ++unexpected;
         return false;
@@ -21,9 +40,10 @@ bool ScriptedDialogs::askYesNo(const QString &text)
     return yesNoAnswers.dequeue();
 }
 
-QString ScriptedDialogs::openFile(const QString &filter)
+QString ScriptedDialogs::showOpenFile(QWidget *window, const QString &filter)
 {
     openFilters.append(filter);
+    standInForTheDialog(window);
     if (openAnswers.isEmpty()) {
         ++unexpected;
         return {};
@@ -31,9 +51,10 @@ QString ScriptedDialogs::openFile(const QString &filter)
     return openAnswers.dequeue();
 }
 
-QString ScriptedDialogs::saveFile(const QString &filter, const QString &)
+QString ScriptedDialogs::showSaveFile(QWidget *window, const QString &filter, const QString &)
 {
     saveFilters.append(filter);
+    standInForTheDialog(window);
     if (saveAnswers.isEmpty()) {
         ++unexpected;
         return {};
@@ -43,9 +64,10 @@ QString ScriptedDialogs::saveFile(const QString &filter, const QString &)
 
 // The same printer the desktop's dialog gives, on the same print engine
 // (the desktop's printers print through Qt's PDF engine too).
-std::unique_ptr<QPagedPaintDevice> ScriptedDialogs::choosePrinter(QWidget *)
+std::unique_ptr<QPagedPaintDevice> ScriptedDialogs::showPrinterDialog(QWidget *window)
 {
     ++printDialogs;
+    standInForTheDialog(window);
     if (onPrintDialog)
         onPrintDialog();
     if (printAnswers.isEmpty()) {

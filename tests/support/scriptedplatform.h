@@ -35,6 +35,10 @@ public:
     // Runs when the printer dialog shows (after it is counted), e.g. to put
     // up a window in its place as the desktop's dialog does.
     std::function<void()> onPrintDialog;
+    // Every dialog puts up a modal window in its place over the active
+    // window while it is asked, which takes the keyboard and gives it up
+    // again as the desktop's dialogs do.
+    bool takesKeyboard = false;
 
     QStringList messages;
     QStringList questions;
@@ -43,11 +47,15 @@ public:
     int printDialogs = 0;
     int unexpected = 0;
 
-    void messageBox(const QString &text) override;
-    bool askYesNo(const QString &text) override;
-    QString openFile(const QString &filter) override;
-    QString saveFile(const QString &filter, const QString &defaultName) override;
-    std::unique_ptr<QPagedPaintDevice> choosePrinter(QWidget *parent) override;
+protected:
+    void showMessageBox(QWidget *window, const QString &text) override;
+    bool showYesNo(QWidget *window, const QString &text) override;
+    QString showOpenFile(QWidget *window, const QString &filter) override;
+    QString showSaveFile(QWidget *window, const QString &filter, const QString &defaultName) override;
+    std::unique_ptr<QPagedPaintDevice> showPrinterDialog(QWidget *window) override;
+
+private:
+    void standInForTheDialog(QWidget *window);
 };
 
 class RecordingSpeech final : public platform::Speech {

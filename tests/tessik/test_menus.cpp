@@ -4,6 +4,10 @@
 #include "test_app_harness.h"
 
 #include "dialogdriver.h"
+#include "keyboard.h"
+#include "withoutwindowmanager.h"
+
+#include "common/showinfront.h"
 #include "platform/desktopservices.h"
 
 #include <QLineEdit>
@@ -26,6 +30,8 @@ private slots:
     void editItemsActOnTheFocusedField();
     void commandsWaitForAnOpenDialog_data();
     void commandsWaitForAnOpenDialog();
+    void shortcutsWorkAfterADialog_data();
+    void shortcutsWorkAfterADialog();
 };
 
 void TestMenus::oneMenuBarWithTheItemsInOrder()
@@ -249,6 +255,83 @@ void TestMenus::commandsWaitForAnOpenDialog()
     if (save)
         QCOMPARE(mGlobals.sListName, QStringLiteral("birds.spl"));
     zav::platform::install(&program.platform->dialogs);
+}
+
+void TestMenus::shortcutsWorkAfterADialog_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("windowManager");
+    for (const bool windowManager : {true, false}) {
+        for (const char *dialog : {"open dialog cancelled", "duplicate report", "save dialog cancelled",
+                                   "Save Changes?, then a cancelled save"})
+            QTest::addRow("%s, %s", dialog, windowManager ? "window manager" : "no window manager")
+                << QString::fromLatin1(dialog) << windowManager;
+    }
+}
+
+// Each dialog takes the keyboard while it is up. Once it has gone, the
+// window that opened it has the keyboard again, with or without a window
+// manager: the next menu shortcut works there.
+void TestMenus::shortcutsWorkAfterADialog()
+{
+    using zav::testing::keyboardFocus;
+    using zav::testing::pressKey;
+    using zav::testing::typeText;
+    QFETCH(QString, dialog);
+    QFETCH(bool, windowManager);
+    std::unique_ptr<zav::testing::WithoutWindowManager> bareDisplay;
+    if (!windowManager)
+        bareDisplay = std::make_unique<zav::testing::WithoutWindowManager>();
+    Program program;
+    zav::testing::ScriptedDialogs &dialogs = program.platform->dialogs;
+    dialogs.takesKeyboard = true;
+    QVERIFY(program.start());
+    zav::showInFront(wSplash::existing()); // as main() shows it
+
+    if (dialog == QLatin1String("open dialog cancelled")) {
+        dialogs.openAnswers.enqueue(QString());
+        QVERIFY(pressKey(Qt::Key_Space)); // "Open Existing List"
+        QCOMPARE(dialogs.openFilters.size(), 1);
+        QVERIFY(keyboardFocus());
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(wSplash::existing()));
+        QVERIFY(pressKey(Qt::Key_N, Qt::ControlModifier));
+        settle();
+        QVERIFY(wMain::exists());
+        return;
+    }
+
+    QVERIFY(pressKey(Qt::Key_N, Qt::ControlModifier));
+    settle();
+    wMain *editor = wMain::existing();
+    QVERIFY(editor);
+    QVERIFY(typeText(QStringLiteral("cat")));
+    QTest::mouseClick(editor->pbOK, Qt::LeftButton);
+    if (dialog == QLatin1String("duplicate report")) {
+        QVERIFY(typeText(QStringLiteral("cat")));
+        QTest::mouseClick(editor->pbOK, Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), 1);
+    } else if (dialog == QLatin1String("save dialog cancelled")) {
+        dialogs.saveAnswers.enqueue(QString());
+        QVERIFY(pressKey(Qt::Key_S, Qt::ControlModifier));
+        QCOMPARE(dialogs.saveFilters.size(), 1);
+    } else {
+        QVERIFY(pressKey(Qt::Key_W, Qt::ControlModifier));
+        QVERIFY(wSave::existing());
+        QVERIFY(keyboardFocus());
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(wSave::existing()));
+        dialogs.saveAnswers.enqueue(QString());
+        QTest::mouseClick(wSave::existing()->pbSave, Qt::LeftButton);
+        settle();
+        QVERIFY(!wSave::exists());
+    }
+    QVERIFY(keyboardFocus());
+    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(editor));
+
+    // Quit asks about the unsaved list, from the editor.
+    QVERIFY(pressKey(Qt::Key_Q, Qt::ControlModifier));
+    settle();
+    QVERIFY(wSave::exists());
+    QCOMPARE(program.platform->system.quits, 0);
 }
 
 QTEST_MAIN(TestMenus)
