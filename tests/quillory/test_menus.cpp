@@ -234,13 +234,8 @@ void TestMenus::commandsWaitForAnOpenDialog()
     zav::testing::DialogDriver driver;
     using Driver = zav::testing::DialogDriver;
     int dialogs = 0;
-    driver.then(Driver::dialogUp, [&dialogs] {
+    driver.pressBehindAPopup(behind, [&dialogs, answer, list] {
         ++dialogs;
-        Driver::openPopup();
-    });
-    driver.then(Driver::popupUp, [behind] { Driver::press(behind); });
-    driver.then([] { return true; }, [] { Driver::press(Qt::Key_Escape); });
-    driver.then([] { return !Driver::popupUp(); }, [answer, list] {
         if (answer) {
             QTest::keyClicks(QApplication::focusWidget(), list);
             Driver::press(Qt::Key_Return);

@@ -36,6 +36,17 @@ public:
             arm();
     }
 
+    // A person at a dialog that has come up: opens a pop-up inside it, presses
+    // keys meant for the windows behind, closes the pop-up with Escape and
+    // then answers the dialog.
+    void pressBehindAPopup(const QKeySequence &behind, std::function<void()> answer)
+    {
+        then(dialogUp, openPopup);
+        then(popupUp, [behind] { press(behind); });
+        then([] { return true; }, [] { press(Qt::Key_Escape); });
+        then([] { return !popupUp(); }, std::move(answer));
+    }
+
     // The key pressed and let go as the window system delivers it: to the
     // window with the keyboard, the pop-up while one is open (it takes every
     // key then). Through the window, as the platform sends it, Qt makes the

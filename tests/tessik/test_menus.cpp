@@ -231,10 +231,7 @@ void TestMenus::commandsWaitForAnOpenDialog()
 
     zav::testing::DialogDriver driver;
     using Driver = zav::testing::DialogDriver;
-    driver.then(Driver::dialogUp, Driver::openPopup);
-    driver.then(Driver::popupUp, [behind] { Driver::press(behind); });
-    driver.then([] { return true; }, [] { Driver::press(Qt::Key_Escape); });
-    driver.then([] { return !Driver::popupUp(); }, [save, path] {
+    driver.pressBehindAPopup(behind, [save, path] {
         if (save) {
             QTest::keyClicks(QApplication::focusWidget(), path);
             Driver::press(Qt::Key_Return);
