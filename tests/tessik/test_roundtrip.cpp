@@ -166,7 +166,7 @@ void TestRoundTrip::builtSavedAndReopened()
     // The settings of another list must not stand in for the file's own.
     mGlobals.bRandom = !random;
     mGlobals.bForceCorrect = !force;
-    mGlobals.bUseAll = true;
+    mGlobals.bUseAll = fewer > 0;
 
     dialogs.openAnswers.enqueue(dir.filePath(QStringLiteral("animals.spl")));
     QTest::mouseClick(wSplash::existing()->PushButton1, Qt::LeftButton);
@@ -199,6 +199,18 @@ void TestRoundTrip::builtSavedAndReopened()
     QVERIFY(editor->findChild<QRadioButton *>(sayShow)->isChecked());
     QCOMPARE(editor->rbUseOnly->isChecked(), fewer > 0);
     QVERIFY(editor->stListName->text().contains(QStringLiteral("animals.spl")));
+
+    // A word added to a list that asks all its words is asked too.
+    QVERIFY(bringToFront(editor));
+    storeWord(editor, QStringLiteral("quail"));
+    choose(items::FileSave);
+    QVERIFY(mGlobals.bClean);
+    zav::listfile::ListGlobals again;
+    const QByteArray written = zav::testing::contents(dir.filePath(QStringLiteral("animals.spl")));
+    QCOMPARE(zav::listfile::parseListText(written, zav::listfile::ReadMode::Editor, again),
+             zav::listfile::ReadStatus::Ok);
+    QCOMPARE(again.iTotalWords, items.size() + 1);
+    QCOMPARE(again.iAskWords, fewer > 0 ? items.size() - fewer : items.size() + 1);
     QCOMPARE(dialogs.unexpected, 0);
     QVERIFY(dialogs.messages.isEmpty());
 }
