@@ -34,9 +34,11 @@ void wMain::pbOK_Action()
             QStringLiteral("\"%1\" cannot be used as a word. Please type another word.").arg(word));
         return;
     }
-    if (efWordPron->text().isEmpty())
+    // Blanks alone are stored trimmed, as nothing: they count as empty, or
+    // the quiz would say nothing for the word.
+    if (efWordPron->text().trimmed().isEmpty())
         efWordPron->setText(efWord->text());
-    if (efWordDef->toPlainText().isEmpty())
+    if (efWordDef->toPlainText().trimmed().isEmpty())
         efWordDef->setPlainText(kNullData);
     mGlobals.mAddWord();
     mGlobals.nextWord();

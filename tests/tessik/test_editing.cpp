@@ -200,8 +200,9 @@ void TestEditing::storedTexts_data()
     QTest::addColumn<QString>("storedDef");
 
     QTest::newRow("empty pronunciation is the word") << "cat" << "" << "" << "cat" << "cat" << kNullData;
-    QTest::newRow("blank pronunciation stays empty") << "cat" << "   " << "" << "cat" << "" << kNullData;
-    QTest::newRow("blank definition stays empty") << "cat" << "" << "   " << "cat" << "cat" << "";
+    // Blanks alone count as empty: the quiz would say nothing.
+    QTest::newRow("blank pronunciation is the word") << "cat" << "  " << "" << "cat" << "cat" << kNullData;
+    QTest::newRow("blank definition is none") << "cat" << "" << "   " << "cat" << "cat" << kNullData;
     QTest::newRow("outer blanks removed") << "  cat " << " kat  " << " A pet. " << "cat" << "kat" << "A pet.";
 }
 
