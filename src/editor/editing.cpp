@@ -103,9 +103,10 @@ void EditorGlobals::mAddWord()
     sWordDef[s] = typed.def.trimmed();
     if (iTotalWords < iCurrentWord)
         ++iTotalWords;
+    // A fixed quiz length stays as the teacher set it, also above the items
+    // so far (a new list inherits the last one's): the settings tab and the
+    // writer cut it to the items where it must be.
     if (bUseAll)
-        iAskWords = iTotalWords;
-    if (iAskWords > iTotalWords)
         iAskWords = iTotalWords;
     bClean = false;
 }

@@ -103,8 +103,9 @@ void EditorGlobals::readFile()
         refuse(readStatusMessage(status));
         return;
     }
-    if (iAskWords < iTotalWords)
-        bUseAll = false;
+    // The file carries no "Use All" of its own: its count stands for it,
+    // either way, whatever the list open before had chosen.
+    bUseAll = iAskWords >= iTotalWords;
     iCurrentWord = iTotalWords + 1;
     iWordNumber = iTotalWords;
     bClean = true;

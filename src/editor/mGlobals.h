@@ -56,6 +56,14 @@ public:
     static QString wordCountText(qint32 count);
     // The order line for the item under the cursor.
     QString orderText() const;
+    // The quiz length as the list would be written now (the writer's rule: 0
+    // stands for every item, a length above the items is cut to them). The
+    // "List Settings" tab shows this without changing iAskWords, so looking
+    // at the tab never changes what a save writes.
+    qint32 askWordsAsWritten() const
+    {
+        return iAskWords == 0 || iAskWords > iTotalWords ? iTotalWords : iAskWords;
+    }
     // Whether OK here would add an item past the editor's limit. Items that a
     // longer list file brought can still be changed; only adding is refused.
     bool isListFull() const { return iWordNumber >= iTotalWords && iWordNumber >= kMaxEditorItems; }

@@ -137,6 +137,9 @@ public:
     // Stores the item being typed as OK does, with OK's messages. False when
     // it was refused (the user has been told): the typing is still there.
     bool mStoreItemBeingTyped();
+    // The same before a save: where the item cannot be stored, one message
+    // says that the list was not saved and what to do. False then.
+    bool mStoreItemBeforeSave();
     // Gives the typing up: the fields show the item as last shown.
     void mDropItemBeingTyped();
 

@@ -34,9 +34,11 @@ void wMain::pbOK_Action()
             QStringLiteral("\"%1\" cannot be used as a word. Please type another word.").arg(word));
         return;
     }
-    if (efWordPron->text().isEmpty())
+    // Blanks alone are stored trimmed, as nothing: they count as empty, or
+    // the quiz would say nothing for the word.
+    if (efWordPron->text().trimmed().isEmpty())
         efWordPron->setText(efWord->text());
-    if (efWordDef->toPlainText().isEmpty())
+    if (efWordDef->toPlainText().trimmed().isEmpty())
         efWordDef->setPlainText(kNullData);
     mGlobals.mAddWord();
     mGlobals.nextWord();
@@ -94,6 +96,33 @@ bool wMain::mStoreItemBeingTyped()
     if (TabPanel1->currentIndex() != 0)
         TabPanel1_Change();
     return true;
+}
+
+bool wMain::mStoreItemBeforeSave()
+{
+    if (!mItemBeingTyped())
+        return true;
+    // OK's own refusal alone ("Maximum word list size achieved.") would
+    // leave the teacher believing the list saved.
+    const QString word = efWord->text().trimmed();
+    QString refusal;
+    if (word.isEmpty()) {
+        refusal = QStringLiteral("The list was not saved: the item being typed on \"Create List\" "
+                                 "has no word. Type its word, then save again.");
+    } else if (mGlobals.isListFull()) {
+        refusal = QStringLiteral("Maximum word list size achieved. The list was not saved: it "
+                                 "cannot take the word being typed on \"Create List\". Clear the "
+                                 "typed item, or delete an item first, then save again.");
+    } else if (isNullData(word)) {
+        refusal = QStringLiteral("The list was not saved: \"%1\" cannot be used as a word. Type "
+                                 "another word, then save again.")
+                      .arg(word);
+    }
+    if (!refusal.isEmpty()) {
+        platform::dialogs().messageBox(refusal);
+        return false;
+    }
+    return mStoreItemBeingTyped();
 }
 
 void wMain::mDropItemBeingTyped()

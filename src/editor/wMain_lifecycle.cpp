@@ -94,7 +94,7 @@ bool wMain::_FileSave_Action()
 {
     // The item being typed is saved with the list; one that OK refuses
     // keeps the whole save from happening.
-    if (!mStoreItemBeingTyped())
+    if (!mStoreItemBeforeSave())
         return false;
     if (zav::listfile::isNullData(mGlobals.sListName))
         mGlobals.writeFileAs();
@@ -105,7 +105,7 @@ bool wMain::_FileSave_Action()
 
 bool wMain::_FileSaveAs_Action()
 {
-    if (!zav::listfile::isNullData(mGlobals.sListName) && mStoreItemBeingTyped())
+    if (!zav::listfile::isNullData(mGlobals.sListName) && mStoreItemBeforeSave())
         mGlobals.writeFileAs();
     return false;
 }

@@ -137,7 +137,7 @@ void wMain::mPrintTab1()
     s.useAll = rbUseAll->isChecked();
     s.useOnly = rbUseOnly->isChecked();
     s.totalWords = mGlobals.iTotalWords;
-    s.askWords = mGlobals.iAskWords;
+    s.askWords = mGlobals.askWordsAsWritten(); // as the tab shows it
     printPlain(tabprint::settingsText(s), this);
 }
 

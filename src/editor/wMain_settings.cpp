@@ -96,13 +96,16 @@ void wMain::rbUseOnly_Action()
     UpDownArrows1->setEnabled(selected);
 }
 
+// The arrows step from the length the tab shows, which may stand for an
+// unset one or one above the items.
 void wMain::UpDownArrows1_Up()
 {
+    const qint32 shown = mGlobals.askWordsAsWritten();
     if (mGlobals.iTotalWords <= 0) {
         platform::dialogs().messageBox(
             QStringLiteral("Enter some words into the list.  Then adjust the quiz length."));
-    } else if (mGlobals.iAskWords < mGlobals.iTotalWords) {
-        ++mGlobals.iAskWords;
+    } else if (shown < mGlobals.iTotalWords) {
+        mGlobals.iAskWords = shown + 1;
         mGlobals.bClean = false;
         stNumInfo->setText(askWordsText());
     } else {
@@ -113,14 +116,15 @@ void wMain::UpDownArrows1_Up()
 
 void wMain::UpDownArrows1_Down()
 {
+    const qint32 shown = mGlobals.askWordsAsWritten();
     if (mGlobals.iTotalWords <= 0) {
         platform::dialogs().messageBox(
             QStringLiteral("Enter some words into the list.  Then adjust the quiz length."));
-    } else if (mGlobals.iAskWords > 1) {
-        --mGlobals.iAskWords;
+    } else if (shown > 1) {
+        mGlobals.iAskWords = shown - 1;
         mGlobals.bClean = false;
         stNumInfo->setText(askWordsText());
-    } else if (mGlobals.iAskWords == 1) {
+    } else if (shown == 1) {
         platform::dialogs().messageBox(QStringLiteral("Quiz length of 0 words is not allowed."));
     } else {
         platform::dialogs().messageBox(QStringLiteral("Negative values are not allowed."));

@@ -110,7 +110,7 @@ void wMain::TabPanel1_Open()
     } else {
         rbUseOnly->setChecked(true);
     }
-    stNumInfo->setText(QStringLiteral("%1 words.").arg(mGlobals.iAskWords));
+    stNumInfo->setText(QStringLiteral("%1 words.").arg(mGlobals.askWordsAsWritten()));
     UpDownArrows1->setEnabled(rbUseOnly->isChecked());
 }
 
@@ -129,15 +129,11 @@ void wMain::TabPanel1_Change()
         break;
     }
     case 1:
-        if (mGlobals.iAskWords > mGlobals.iTotalWords)
-            mGlobals.iAskWords = mGlobals.iTotalWords;
-        if (!mGlobals.bUseAll && mGlobals.iAskWords == 0 && mGlobals.iTotalWords > 0)
-            mGlobals.iAskWords = 1;
         stUseAllInfo->setText(
             QStringLiteral("If this item is selected students will be tested on all %1 words in "
                            "this list.")
                 .arg(mGlobals.iTotalWords));
-        stNumInfo->setText(QStringLiteral("%1 words.").arg(mGlobals.iAskWords));
+        stNumInfo->setText(QStringLiteral("%1 words.").arg(mGlobals.askWordsAsWritten()));
         break;
     case 2:
         efViewWords->setPlainText(inShortParagraphs(mViewWordsText()));

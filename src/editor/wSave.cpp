@@ -93,7 +93,7 @@ void wSave::pbSave_Action()
     // An item still being typed in the editor is saved with the list, as
     // File > Save does; a refused one stops the save like a failed write.
     wMain *editor = wMain::existing();
-    const bool stored = !editor || editor->mStoreItemBeingTyped();
+    const bool stored = !editor || editor->mStoreItemBeforeSave();
     const bool saved = stored
         && (zav::listfile::isNullData(mGlobals.sListName) ? mGlobals.writeFileAs()
                                                           : mGlobals.writeFile());

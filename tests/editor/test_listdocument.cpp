@@ -304,15 +304,20 @@ void TestListDocument::failedSaveIsToldAndLeavesTheListUnsaved()
 void TestListDocument::openReadsTheListAndPlacesTheEditorAfterIt_data()
 {
     QTest::addColumn<int>("ask");
+    QTest::addColumn<bool>("useAllBefore"); // as the list open before left it
     QTest::addColumn<bool>("useAll");
-    QTest::newRow("asks fewer: use only") << 2 << false;
-    QTest::newRow("asks all") << 3 << true;
+    QTest::newRow("asks fewer: use only") << 2 << true << false;
+    QTest::newRow("asks all") << 3 << true << true;
+    QTest::newRow("asks all, after a use-only list") << 3 << false << true;
+    QTest::newRow("asks fewer, after a use-only list") << 2 << false << false;
 }
 
 void TestListDocument::openReadsTheListAndPlacesTheEditorAfterIt()
 {
     QFETCH(int, ask);
+    QFETCH(bool, useAllBefore);
     QFETCH(bool, useAll);
+    mGlobals.bUseAll = useAllBefore;
     const QString path = mDir->filePath("Animals.spl");
     // Stored in reverse: the reader re-sorts by order number.
     Settings s;

@@ -308,9 +308,17 @@ void TestCloseQuit::itemBeingTyped_data()
 
     const QStringList heron{"heron", "her un", "A bird."};
     const QStringList none;
+    // A save refused for the item being typed says so, and what to do.
     const QString noWord =
-        QStringLiteral("The item being typed on \"Create List\" has no word. Type its word before "
-                       "saving the list.");
+        QStringLiteral("The list was not saved: the item being typed on \"Create List\" has no "
+                       "word. Type its word, then save again.");
+    const QString marker =
+        QStringLiteral("The list was not saved: \"<nulldata/>\" cannot be used as a word. Type "
+                       "another word, then save again.");
+    const QString full =
+        QStringLiteral("Maximum word list size achieved. The list was not saved: it cannot take "
+                       "the word being typed on \"Create List\". Clear the typed item, or delete "
+                       "an item first, then save again.");
     const QStringList noWordTyped{"", "", "A bird."};
 
     // Save and Save As store the item first, exactly as OK does.
@@ -323,9 +331,11 @@ void TestCloseQuit::itemBeingTyped_data()
     // When OK refuses, nothing is written.
     QTest::newRow("Save refused: no word") << true << 2 << 3 << noWordTyped << "Save" << "" << 0 << "" << QStringList{noWord} << 0 << true;
     QTest::newRow("Save refused: empty marker") << true << 2 << 3 << QStringList{"<nulldata/>"} << "Save" << "" << 0 << ""
-        << QStringList{"\"<nulldata/>\" cannot be used as a word. Please type another word."} << 0 << true;
+        << QStringList{marker} << 0 << true;
     QTest::newRow("Save refused: full list") << true << 1000 << 1001 << QStringList{"extra"} << "Save" << "" << 0 << ""
-        << QStringList{"Maximum word list size achieved."} << 0 << true;
+        << QStringList{full} << 0 << true;
+    QTest::newRow("Save As refused: full list") << true << 1000 << 1001 << QStringList{"extra"} << "SaveAs" << "" << 0 << ""
+        << QStringList{full} << 0 << true;
     // Close and Quit ask about it.
     QTest::newRow("Close, Yes") << true << 2 << 3 << heron << "Close" << "Yes" << 1 << "heron" << none << 0 << false;
     QTest::newRow("Close, No") << true << 2 << 3 << heron << "Close" << "No" << 1 << "" << none << 0 << false;
@@ -333,6 +343,9 @@ void TestCloseQuit::itemBeingTyped_data()
     QTest::newRow("close box, No") << true << 2 << 3 << heron << "close box" << "No" << 1 << "" << none << 0 << false;
     QTest::newRow("other window Quit, Yes") << true << 2 << 3 << heron << "other Quit" << "Yes" << 1 << "heron" << none << 1 << false;
     QTest::newRow("Close, Yes refused: no word") << true << 2 << 3 << noWordTyped << "Close" << "Yes" << 1 << "" << QStringList{noWord} << 0 << true;
+    // The quit that asked stays called off.
+    QTest::newRow("Quit, Yes refused: full list") << true << 1000 << 1001 << QStringList{"extra"} << "Quit" << "Yes" << 1 << "" << QStringList{full} << 0 << true;
+    QTest::newRow("new list Quit, Yes refused: full list") << false << 1000 << 1001 << QStringList{"extra"} << "Quit" << "Yes" << 1 << "" << QStringList{full} << 0 << true;
     // Nothing typed, nothing asked.
     QTest::newRow("untouched blank item") << true << 2 << 3 << none << "Close" << "" << 0 << "" << none << 0 << false;
     QTest::newRow("blanks on the blank item") << true << 2 << 3 << QStringList{"  ", " "} << "Quit" << "" << 0 << "" << none << 1 << false;
@@ -424,9 +437,12 @@ void TestCloseQuit::itemBeingTyped()
     if (written.isEmpty()) {
         QCOMPARE(contents(target), before);
         if (wMain::exists()) {
-            // Refused: the typing is still there, and still counts.
+            // Refused: the typing is still there, and still counts; nothing
+            // is pending.
             QCOMPARE(editor->efWord->text(), typed.value(0));
             QCOMPARE(mGlobals.iCurrentWord, at);
+            QVERIFY(mGlobals.hasUnsavedChanges());
+            QVERIFY(!mGlobals.bQuit);
         }
     } else {
         zav::listfile::ListGlobals saved;

@@ -33,8 +33,8 @@ private slots:
     // Mended faults
     void fullListRefusesWithoutMoving();
     void cursorStaysInsideTheArrays();
-    void askWordsNeverExceedItems_data();
-    void askWordsNeverExceedItems();
+    void quizLengthAfterDeleteOrStore_data();
+    void quizLengthAfterDeleteOrStore();
     void emptyMarkerIsRefusedAsAWord_data();
     void emptyMarkerIsRefusedAsAWord();
     void blankWordDoesNotEnableOK();
@@ -200,8 +200,9 @@ void TestEditing::storedTexts_data()
     QTest::addColumn<QString>("storedDef");
 
     QTest::newRow("empty pronunciation is the word") << "cat" << "" << "" << "cat" << "cat" << kNullData;
-    QTest::newRow("blank pronunciation stays empty") << "cat" << "   " << "" << "cat" << "" << kNullData;
-    QTest::newRow("blank definition stays empty") << "cat" << "" << "   " << "cat" << "cat" << "";
+    // Blanks alone count as empty: the quiz would say nothing.
+    QTest::newRow("blank pronunciation is the word") << "cat" << "  " << "" << "cat" << "cat" << kNullData;
+    QTest::newRow("blank definition is none") << "cat" << "" << "   " << "cat" << "cat" << kNullData;
     QTest::newRow("outer blanks removed") << "  cat " << " kat  " << " A pet. " << "cat" << "kat" << "A pet.";
 }
 
@@ -441,7 +442,7 @@ void TestEditing::cursorStaysInsideTheArrays()
     QCOMPARE(mGlobals.iTotalWords, 1000);
 }
 
-void TestEditing::askWordsNeverExceedItems_data()
+void TestEditing::quizLengthAfterDeleteOrStore_data()
 {
     QTest::addColumn<int>("items");
     QTest::addColumn<int>("askWords");
@@ -451,10 +452,11 @@ void TestEditing::askWordsNeverExceedItems_data()
     QTest::newRow("delete the only item") << 1 << 1 << "delete" << 0;
     QTest::newRow("delete below the quiz length") << 3 << 3 << "delete" << 2;
     QTest::newRow("delete above the quiz length") << 3 << 1 << "delete" << 1;
-    QTest::newRow("store over an item of a too long quiz") << 2 << 5 << "ok" << 2;
+    // Kept as set: the tab and the file show it cut to the items.
+    QTest::newRow("store over an item of a too long quiz") << 2 << 5 << "ok" << 5;
 }
 
-void TestEditing::askWordsNeverExceedItems()
+void TestEditing::quizLengthAfterDeleteOrStore()
 {
     QFETCH(int, items);
     QFETCH(int, askWords);
@@ -468,7 +470,7 @@ void TestEditing::askWordsNeverExceedItems()
     placeCursor(s.w, 1);
     QTest::mouseClick(command == "ok" ? s.w->pbOK : s.w->pbDelete, Qt::LeftButton);
     QTEST(mGlobals.iAskWords, "askAfter");
-    QVERIFY(mGlobals.iAskWords <= mGlobals.iTotalWords);
+    QVERIFY(mGlobals.askWordsAsWritten() <= mGlobals.iTotalWords);
 }
 
 void TestEditing::emptyMarkerIsRefusedAsAWord_data()

@@ -85,6 +85,8 @@ private slots:
     void whatTheWindowIsTold_data();
     void whatTheWindowIsTold();
     void storesTheTypedItemTrimmed();
+    void quizLengthAfterAStore_data();
+    void quizLengthAfterAStore();
     void nothingActsWithoutAnOpenEditor_data();
     void nothingActsWithoutAnOpenEditor();
 };
@@ -139,6 +141,32 @@ void TestItemRoutines::storesTheTypedItemTrimmed()
     QCOMPARE(mGlobals.iWordOrder[3], 4);
     QCOMPARE(mGlobals.iTotalWords, 4);
     QVERIFY(!mGlobals.bClean);
+}
+
+void TestItemRoutines::quizLengthAfterAStore_data()
+{
+    QTest::addColumn<bool>("useAll");
+    QTest::addColumn<int>("askWords");
+    QTest::addColumn<int>("askAfter");
+
+    QTest::newRow("use all follows the items") << true << 3 << 4;
+    QTest::newRow("use only, shorter than the items") << false << 2 << 2;
+    // As a new list inherits it: kept for the items still to come.
+    QTest::newRow("use only, longer than the items") << false << 7 << 7;
+}
+
+void TestItemRoutines::quizLengthAfterAStore()
+{
+    QFETCH(bool, useAll);
+    QFETCH(int, askWords);
+    mGlobals.bUseAll = useAll;
+    mGlobals.iAskWords = askWords;
+    placeCursor(4);
+    view.typed = {QStringLiteral("dog"), QStringLiteral("dog"), kNullData};
+    mGlobals.mAddWord();
+    QCOMPARE(mGlobals.iTotalWords, 4);
+    QTEST(mGlobals.iAskWords, "askAfter");
+    QCOMPARE(mGlobals.bUseAll, useAll);
 }
 
 void TestItemRoutines::nothingActsWithoutAnOpenEditor_data()

@@ -2,8 +2,10 @@
 // same: items, quiz settings and order.
 
 #include "test_app_harness.h"
+#include "testfiles.h"
 
 #include "editor/wMain_arrows.h"
+#include "listfile/listformat.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -68,6 +70,13 @@ void setCheck(QAbstractButton *box, bool on)
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
     QCOMPARE(box->isChecked(), on);
 }
+
+void storeWord(wMain *editor, const QString &word)
+{
+    QTest::keyClicks(editor->efWord, word);
+    QTest::mouseClick(editor->pbOK, Qt::LeftButton);
+    settle();
+}
 } // namespace
 
 class TestRoundTrip : public QObject {
@@ -75,6 +84,8 @@ class TestRoundTrip : public QObject {
 private slots:
     void builtSavedAndReopened_data();
     void builtSavedAndReopened();
+    void quizLengthAsSaved_data();
+    void quizLengthAsSaved();
 };
 
 void TestRoundTrip::builtSavedAndReopened_data()
@@ -155,7 +166,7 @@ void TestRoundTrip::builtSavedAndReopened()
     // The settings of another list must not stand in for the file's own.
     mGlobals.bRandom = !random;
     mGlobals.bForceCorrect = !force;
-    mGlobals.bUseAll = true;
+    mGlobals.bUseAll = fewer > 0;
 
     dialogs.openAnswers.enqueue(dir.filePath(QStringLiteral("animals.spl")));
     QTest::mouseClick(wSplash::existing()->PushButton1, Qt::LeftButton);
@@ -188,6 +199,113 @@ void TestRoundTrip::builtSavedAndReopened()
     QVERIFY(editor->findChild<QRadioButton *>(sayShow)->isChecked());
     QCOMPARE(editor->rbUseOnly->isChecked(), fewer > 0);
     QVERIFY(editor->stListName->text().contains(QStringLiteral("animals.spl")));
+
+    // A word added to a list that asks all its words is asked too.
+    QVERIFY(bringToFront(editor));
+    storeWord(editor, QStringLiteral("quail"));
+    choose(items::FileSave);
+    QVERIFY(mGlobals.bClean);
+    zav::listfile::ListGlobals again;
+    const QByteArray written = zav::testing::contents(dir.filePath(QStringLiteral("animals.spl")));
+    QCOMPARE(zav::listfile::parseListText(written, zav::listfile::ReadMode::Editor, again),
+             zav::listfile::ReadStatus::Ok);
+    QCOMPARE(again.iTotalWords, items.size() + 1);
+    QCOMPARE(again.iAskWords, fewer > 0 ? items.size() - fewer : items.size() + 1);
+    QCOMPARE(dialogs.unexpected, 0);
+    QVERIFY(dialogs.messages.isEmpty());
+}
+
+void TestRoundTrip::quizLengthAsSaved_data()
+{
+    QTest::addColumn<QString>("before"); // what the new list starts from
+    QTest::addColumn<int>("stored");     // words stored in the new list
+    QTest::addColumn<bool>("looked");    // "List Settings" shown after each store
+    QTest::addColumn<int>("savedAsk");
+
+    // A new list begins with the quiz length of the list closed before it
+    // (3 of 5), and keeps it while its items are added.
+    QTest::newRow("inherited 3, five stored") << "inherited" << 5 << false << 3;
+    QTest::newRow("inherited 3, five stored, tab looked at") << "inherited" << 5 << true << 3;
+    // Fewer items than the length: the file asks all of them.
+    QTest::newRow("inherited 3, two stored") << "inherited" << 2 << false << 2;
+    QTest::newRow("inherited 3, two stored, tab looked at") << "inherited" << 2 << true << 2;
+    // Every item deleted, then "Use Only": no length was set, so all are asked.
+    QTest::newRow("emptied, use only, two stored") << "emptied" << 2 << false << 2;
+    QTest::newRow("emptied, use only, two stored, tab looked at") << "emptied" << 2 << true << 2;
+}
+
+void TestRoundTrip::quizLengthAsSaved()
+{
+    QFETCH(QString, before);
+    QFETCH(int, stored);
+    QFETCH(bool, looked);
+    QFETCH(int, savedAsk);
+
+    Program program;
+    auto &dialogs = program.platform->dialogs;
+    QVERIFY(program.start());
+    QTest::mouseClick(wSplash::existing()->PushButton2, Qt::LeftButton);
+    settle();
+    wMain *editor = wMain::existing();
+    QVERIFY(editor);
+    QVERIFY(bringToFront(editor));
+
+    if (before == QLatin1String("inherited")) {
+        for (const char *word : {"ant", "bee", "cow", "doe", "eel"})
+            storeWord(editor, QString::fromLatin1(word));
+        showTab(editor, 1);
+        setCheck(editor->rbUseOnly, true);
+        for (int i = 0; i < 2; ++i)
+            QTest::mouseClick(editor->UpDownArrows1->downButton(), Qt::LeftButton);
+        QCOMPARE(editor->stNumInfo->text(), QStringLiteral("3 words."));
+        choose(items::FileClose);
+        QVERIFY(wSave::exists());
+        QTest::mouseClick(wSave::existing()->pbCancel, Qt::LeftButton);
+        settle();
+        QVERIFY(wSplash::exists());
+        QTest::mouseClick(wSplash::existing()->PushButton2, Qt::LeftButton);
+        settle();
+        editor = wMain::existing();
+        QVERIFY(editor);
+        QVERIFY(bringToFront(editor));
+        QVERIFY(editor->rbUseOnly->isChecked());
+    } else {
+        storeWord(editor, QStringLiteral("ant"));
+        storeWord(editor, QStringLiteral("bee"));
+        QTest::mouseClick(editor->pbPrev, Qt::LeftButton);
+        QTest::mouseClick(editor->pbDelete, Qt::LeftButton);
+        QTest::mouseClick(editor->pbDelete, Qt::LeftButton);
+        QCOMPARE(mGlobals.iTotalWords, 0);
+        showTab(editor, 1);
+        setCheck(editor->rbUseOnly, true);
+        showTab(editor, 0);
+    }
+
+    for (int k = 0; k < stored; ++k) {
+        storeWord(editor, QStringLiteral("word%1").arg(k + 1));
+        if (looked) {
+            showTab(editor, 1);
+            showTab(editor, 0);
+        }
+    }
+    QCOMPARE(mGlobals.iTotalWords, stored);
+    if (looked) {
+        // The tab shows the length the file gets.
+        showTab(editor, 1);
+        QCOMPARE(editor->stNumInfo->text(), QStringLiteral("%1 words.").arg(savedAsk));
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("new.spl"));
+    dialogs.saveAnswers.enqueue(path);
+    choose(items::FileSave);
+    QVERIFY(mGlobals.bClean);
+    zav::listfile::ListGlobals saved;
+    QCOMPARE(zav::listfile::parseListText(zav::testing::contents(path),
+                                          zav::listfile::ReadMode::Editor, saved),
+             zav::listfile::ReadStatus::Ok);
+    QCOMPARE(saved.iTotalWords, stored);
+    QCOMPARE(saved.iAskWords, savedAsk);
     QCOMPARE(dialogs.unexpected, 0);
     QVERIFY(dialogs.messages.isEmpty());
 }

@@ -5,6 +5,7 @@
 #include "editorharness.h"
 
 #include "editor/wMain_arrows.h"
+#include "listfile/listformat.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -55,8 +56,8 @@ private slots:
     void arrowsStepTheQuizLength_data();
     void arrowsStepTheQuizLength();
     void arrowsMarkTheListUnsaved();
-    void showingTheTabCorrectsTheQuizLength_data();
-    void showingTheTabCorrectsTheQuizLength();
+    void tabShowsTheQuizLengthAsWritten_data();
+    void tabShowsTheQuizLengthAsWritten();
     void randomHidesTheSwapControls();
 };
 
@@ -227,7 +228,13 @@ void TestSettings::arrowsStepTheQuizLength_data()
         << "Number of questions to ask can not exceed total number of questions in list.";
     QTest::newRow("down from 2") << 3 << 2 << false << 1 << "";
     QTest::newRow("down at 1") << 3 << 1 << false << 1 << "Quiz length of 0 words is not allowed.";
-    QTest::newRow("down at 0") << 3 << 0 << false << 0 << "Negative values are not allowed.";
+    QTest::newRow("down below 0") << 3 << -1 << false << -1 << "Negative values are not allowed.";
+    // The arrows step from the length the tab shows: an unset length (0)
+    // shows as every item, a longer one as the item count.
+    QTest::newRow("down from unset") << 3 << 0 << false << 2 << "";
+    QTest::newRow("down from above the items") << 3 << 7 << false << 2 << "";
+    QTest::newRow("up from above the items") << 3 << 7 << true << 7
+        << "Number of questions to ask can not exceed total number of questions in list.";
     QTest::newRow("up on an empty list") << 0 << 0 << true << 0
         << "Enter some words into the list.  Then adjust the quiz length.";
     QTest::newRow("down on an empty list") << 0 << 0 << false << 0
@@ -271,37 +278,44 @@ void TestSettings::arrowsMarkTheListUnsaved()
     QVERIFY(mGlobals.bClean);
 }
 
-void TestSettings::showingTheTabCorrectsTheQuizLength_data()
+void TestSettings::tabShowsTheQuizLengthAsWritten_data()
 {
     QTest::addColumn<bool>("useAll");
     QTest::addColumn<int>("items");
     QTest::addColumn<int>("askWords");
-    QTest::addColumn<int>("askAfter");
+    QTest::addColumn<int>("shown");
 
     QTest::newRow("use only, longer than the list") << false << 3 << 7 << 3;
-    QTest::newRow("use only, zero with items") << false << 3 << 0 << 1;
+    QTest::newRow("use only, zero with items") << false << 3 << 0 << 3;
     QTest::newRow("use only, zero without items") << false << 0 << 0 << 0;
     QTest::newRow("use only, within the list") << false << 3 << 2 << 2;
 }
 
-void TestSettings::showingTheTabCorrectsTheQuizLength()
+void TestSettings::tabShowsTheQuizLengthAsWritten()
 {
     QFETCH(bool, useAll);
     QFETCH(int, items);
     QFETCH(int, askWords);
-    QFETCH(int, askAfter);
+    QFETCH(int, shown);
     openWith(true, true, true, true, false, useAll, items, askWords);
     wMain *w = s.w;
     QVERIFY(mGlobals.bClean);
     showSettings();
-    QCOMPARE(mGlobals.iAskWords, askAfter);
-    QCOMPARE(w->stNumInfo->text(), QStringLiteral("%1 words.").arg(askAfter));
+    QCOMPARE(w->stNumInfo->text(), QStringLiteral("%1 words.").arg(shown));
+    // Looking changes nothing: items added later meet the length as set.
+    QCOMPARE(mGlobals.iAskWords, askWords);
     QCOMPARE(w->stUseAllInfo->text(),
              QStringLiteral("If this item is selected students will be tested on all %1 words in "
                             "this list.")
                  .arg(items));
-    // A correction is not a change of the teacher's.
     QVERIFY(mGlobals.bClean);
+
+    // What the tab shows is what the file gets.
+    zav::listfile::ListGlobals written;
+    QCOMPARE(zav::listfile::parseListText(zav::listfile::buildListText(mGlobals, false),
+                                          zav::listfile::ReadMode::Editor, written),
+             zav::listfile::ReadStatus::Ok);
+    QCOMPARE(written.iAskWords, shown);
 }
 
 void TestSettings::randomHidesTheSwapControls()
