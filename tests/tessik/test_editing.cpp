@@ -5,6 +5,9 @@
 #include "common/pictures.h"
 #include "common/widgets.h"
 
+#include <QClipboard>
+#include <QMimeData>
+
 using namespace tessik;
 using namespace editortest;
 using zav::listfile::kEmptyOrder;
@@ -39,6 +42,8 @@ private slots:
     void emptyMarkerIsRefusedAsAWord();
     void blankWordDoesNotEnableOK();
     void returnInDefinitionStoresWithoutLineEnd();
+    void pasteIntoTheDefinition_data();
+    void pasteIntoTheDefinition();
 
     void swapNeedsTwoItems();
     void hearButtonsSpeakOnlyWithSpeechOn();
@@ -527,6 +532,55 @@ void TestEditing::returnInDefinitionStoresWithoutLineEnd()
     // The new blank item's definition did not receive the key either.
     QVERIFY(w->efWordDef->toPlainText().isEmpty());
     QVERIFY(!mGlobals.isFilled(1));
+}
+
+void TestEditing::pasteIntoTheDefinition_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("pasted");
+    // Qt 6.4's paste crashed on data that offers no format at all, which is
+    // what the X clipboard hands over when nothing holds it.
+    QTest::newRow("nothing holds the clipboard") << "none" << "";
+    QTest::newRow("data without any format") << "no format" << "";
+    QTest::newRow("empty text") << "empty text" << "";
+    QTest::newRow("another format only") << "other" << "";
+    QTest::newRow("plain text") << "text" << "A small pet.";
+    QTest::newRow("rich text with its plain text") << "html" << "A small pet.";
+}
+
+void TestEditing::pasteIntoTheDefinition()
+{
+    QFETCH(QString, clipboard);
+    QClipboard *board = QGuiApplication::clipboard();
+    board->clear();
+    if (clipboard != "none") {
+        auto *data = new QMimeData;
+        if (clipboard == "empty text") {
+            data->setText(QString());
+        } else if (clipboard == "other") {
+            data->setData(QStringLiteral("application/octet-stream"), QByteArray("A small pet."));
+        } else if (clipboard == "text") {
+            data->setText(QStringLiteral("A small pet."));
+        } else if (clipboard == "html") {
+            data->setHtml(QStringLiteral("<b>A small</b> pet."));
+            data->setText(QStringLiteral("A small pet."));
+        }
+        board->setMimeData(data);
+    }
+
+    s.start();
+    wMain *w = s.w;
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    // The road a teacher takes: the window readies the word field, Tab twice
+    // reaches the definition, Ctrl+V pastes.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->efWord));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->efWordDef));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    board->clear();
+
+    QTEST(w->efWordDef->toPlainText(), "pasted");
 }
 
 void TestEditing::swapNeedsTwoItems()
