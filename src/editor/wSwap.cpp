@@ -18,11 +18,6 @@ using namespace zav::listfile;
 
 namespace {
 const QSize kSize(463, 81);
-
-QString shownText(const QString &stored)
-{
-    return isNullData(stored) ? QString() : stored;
-}
 } // namespace
 
 wSwap::wSwap()
@@ -187,10 +182,8 @@ void wSwap::pbOK_Action()
         wMain *editor = wMain::instance();
         // Only the item on screen is shown afresh: typing into any other
         // item stays as it is.
-        if (g.iWordNumber == f || g.iWordNumber == t) {
-            const size_t s = size_t(g.iWordNumber);
-            editor->showItem({shownText(g.sWord[s]), shownText(g.sWordPron[s]), shownText(g.sWordDef[s])});
-        }
+        if (g.iWordNumber == f || g.iWordNumber == t)
+            editor->showItem(g.shownItem(g.iWordNumber));
         editor->mUpdateMainDisplay();
     }
     closeByProgram();

@@ -2,10 +2,13 @@
 
 #include "editorharness.h"
 
+#include "editor/wSwap.h"
+
 #include "common/pictures.h"
 #include "common/widgets.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QMimeData>
 
 using namespace tessik;
@@ -26,6 +29,8 @@ private slots:
     void storedTexts_data();
     void storedTexts();
     void movingShowsStoredItemWithDefaultsHidden();
+    void correctedWordTakesItsNewSpelling_data();
+    void correctedWordTakesItsNewSpelling();
     void longTextsSurviveAStore();
     void tabMovesThroughTheItemFields();
     void deletingKeepsOrderNumbersInStep();
@@ -279,6 +284,69 @@ void TestEditing::movingShowsStoredItemWithDefaultsHidden()
     QTest::mouseClick(w->pbPrev, Qt::LeftButton);
     QCOMPARE(mGlobals.sWord[1], QStringLiteral("dog"));
     QCOMPARE(w->efWord->text(), QStringLiteral("Cat"));
+}
+
+void TestEditing::correctedWordTakesItsNewSpelling_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("road"); // how the stored item reaches the fields
+    QTest::addColumn<int>("slot");     // where it is then
+
+    const QStringList early{"early", "late"};
+    QTest::newRow("previous") << early << "previous" << 0;
+    QTest::newRow("next") << QStringList{"late", "early"} << "next" << 1;
+    QTest::newRow("back to Create List") << early << "tab" << 0;
+    QTest::newRow("back to Create List, other letter case") << QStringList{"Early|eARLY", "late"} << "tab" << 0;
+    QTest::newRow("the first item deleted") << QStringList{"gone", "early", "late"} << "delete" << 0;
+    QTest::newRow("swapped onto the screen") << QStringList{"late", "early"} << "swap" << 0;
+}
+
+// A pronunciation equal to the word, letter case aside, shows empty on every
+// road to an item, so OK gives a corrected word its new spelling to speak.
+void TestEditing::correctedWordTakesItsNewSpelling()
+{
+    QFETCH(QStringList, items);
+    QFETCH(QString, road);
+    QFETCH(int, slot);
+    s.start(items);
+    wMain *w = s.w;
+    if (road == "previous") {
+        QTest::mouseClick(w->pbPrev, Qt::LeftButton);
+        QTest::mouseClick(w->pbPrev, Qt::LeftButton);
+    } else if (road == "next") {
+        QTest::mouseClick(w->pbPrev, Qt::LeftButton);
+        QTest::mouseClick(w->pbPrev, Qt::LeftButton);
+        QTest::mouseClick(w->pbNext, Qt::LeftButton);
+    } else if (road == "tab") {
+        QTest::mouseClick(w->pbPrev, Qt::LeftButton);
+        QTest::mouseClick(w->pbPrev, Qt::LeftButton);
+        w->TabPanel1->setCurrentIndex(1);
+        w->TabPanel1->setCurrentIndex(0);
+    } else if (road == "delete") {
+        for (int k = 0; k < 3; ++k)
+            QTest::mouseClick(w->pbPrev, Qt::LeftButton);
+        QTest::mouseClick(w->pbDelete, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(w->pbPrev, Qt::LeftButton);
+        QTest::mouseClick(w->pbPrev, Qt::LeftButton);
+        QTest::mouseClick(w->bbSwap, Qt::LeftButton);
+        wSwap *d = wSwap::existing();
+        QVERIFY(d);
+        d->pmFrom->setCurrentIndex(0);
+        emit d->pmFrom->activated(0);
+        d->pmTo->setCurrentIndex(1);
+        emit d->pmTo->activated(1);
+        QTest::mouseClick(d->pbOK, Qt::LeftButton);
+        QVERIFY(!wSwap::exists());
+    }
+    QCOMPARE(mGlobals.iWordNumber, slot);
+    QCOMPARE(w->efWord->text().toLower(), QStringLiteral("early"));
+    QVERIFY(w->efWordPron->text().isEmpty());
+
+    typeInto(w->efWord, QStringLiteral("earlier"));
+    QTest::mouseClick(w->pbOK, Qt::LeftButton);
+    QCOMPARE(mGlobals.sWord[size_t(slot)], QStringLiteral("earlier"));
+    QCOMPARE(mGlobals.sWordPron[size_t(slot)], QStringLiteral("earlier"));
 }
 
 void TestEditing::deletingKeepsOrderNumbersInStep()

@@ -301,7 +301,7 @@ void TestSwap::fieldsRefreshOnlyForTheItemOnScreen_data()
     QTest::newRow("on screen: the other one of the two")
         << 3 << QStringList{"cat", "kat", "a small pet"};
     QTest::newRow("on screen: another item, being edited")
-        << 2 << QStringList{"typed", "dog", "a loyal pet"};
+        << 2 << QStringList{"typed", "", "a loyal pet"};
     QTest::newRow("on screen: the blank item, being typed")
         << 4 << QStringList{"typed", "", ""};
 }
