@@ -136,7 +136,9 @@ public:
     bool mItemBeingTyped() const;
     // Stores the item being typed as OK does, with OK's messages. False when
     // it was refused (the user has been told): the typing is still there.
-    bool mStoreItemBeingTyped();
+    // `waiting` names what waits for the store in the message for an item
+    // without a word.
+    bool mStoreItemBeingTyped(const QString &waiting = QStringLiteral("saving the list"));
     // Gives the typing up: the fields show the item as last shown.
     void mDropItemBeingTyped();
 

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 namespace tessik {
@@ -171,6 +172,21 @@ void wSwap::pbOK_Action()
     if (g.iWordOrder[fs] == g.iWordOrder[ts] && same(g.sWord[fs], g.sWord[ts])
         && same(g.sWordPron[fs], g.sWordPron[ts]) && same(g.sWordDef[fs], g.sWordDef[ts]))
         return; // the same item twice: nothing to exchange
+
+    if (wMain *editor = g.bMainIsOpen ? wMain::existing() : nullptr;
+        editor && (g.iWordNumber == f || g.iWordNumber == t)) {
+        // The exchange shows the item on screen afresh, so what is being
+        // typed there is stored first, as Save stores it; when OK refuses
+        // it, nothing is exchanged.
+        const QPointer<wSwap> alive(this);
+        if (!editor->mStoreItemBeingTyped(QStringLiteral("swapping the two words")))
+            return;
+        // OK's messages wait for their answer: the dialog or the editor may
+        // have closed meanwhile. Storing only adds items, so both rows still
+        // hold the items chosen, one of them now as typed.
+        if (!alive || !g.bMainIsOpen)
+            return;
+    }
 
     // Order numbers stay with their slots, so the items exchange places.
     std::swap(g.sWord[fs], g.sWord[ts]);
