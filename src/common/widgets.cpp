@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -180,6 +181,19 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *e)
 {
     e->accept();
     platform::system().openUrl(mUrl);
+}
+
+PlainTextField::PlainTextField(QWidget *parent) : QTextEdit(parent)
+{
+    setAcceptRichText(false);
+}
+
+void PlainTextField::insertFromMimeData(const QMimeData *source)
+{
+    if (!source || !(textInteractionFlags() & Qt::TextEditable) || !source->hasText())
+        return;
+    insertPlainText(source->text());
+    ensureCursorVisible();
 }
 
 } // namespace zav

@@ -1,8 +1,10 @@
 #pragma once
 // Controls both programs use: a canvas that shows a picture, a picture button
-// that switches to its pressed picture while held, and a link label.
+// that switches to its pressed picture while held, a link label and a
+// multi-line field for plain text.
 
 #include <QLabel>
+#include <QTextEdit>
 #include <QUrl>
 #include <QWidget>
 
@@ -84,6 +86,19 @@ protected:
 
 private:
     QUrl mUrl;
+};
+
+// A multi-line field that takes plain text alone from a paste or a drop.
+// Qt 6.4's own paste reads the first format the data offers without asking
+// whether there is one, and crashes on data that offers none, which is what
+// the X clipboard hands over when nothing holds it.
+class PlainTextField : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit PlainTextField(QWidget *parent = nullptr);
+
+protected:
+    void insertFromMimeData(const QMimeData *source) override;
 };
 
 } // namespace zav

@@ -16,18 +16,11 @@ QString shownText(const QString &stored)
     return isNullData(stored) ? QString() : stored;
 }
 
-// Puts a stored item into the fields as the cursor reaches it: a
-// pronunciation equal to the word and a missing definition show as empty.
+// Puts a stored item into the fields as the cursor reaches it, the focus in
+// the word field.
 void showSlot(EditorView *v, const EditorGlobals &g, int slot)
 {
-    const size_t s = size_t(slot);
-    EditorItem item;
-    item.word = g.isFilled(slot) ? g.sWord[s] : QString();
-    item.pron = g.sWordPron[s];
-    if (isNullData(item.pron) || item.pron.compare(item.word, Qt::CaseInsensitive) == 0)
-        item.pron.clear();
-    item.def = shownText(g.sWordDef[s]);
-    v->showItem(item);
+    v->showItem(g.shownItem(slot));
     v->focusWord();
 }
 
@@ -51,6 +44,20 @@ QString EditorGlobals::wordCountText(qint32 count)
 QString EditorGlobals::orderText() const
 {
     return QStringLiteral("This item will be item %1 in non-randomized tests.").arg(iCurrentWord);
+}
+
+EditorItem EditorGlobals::shownItem(int slot) const
+{
+    EditorItem item;
+    if (slot < 0 || slot >= kSlots)
+        return item;
+    const size_t s = size_t(slot);
+    item.word = isFilled(slot) ? sWord[s] : QString();
+    item.pron = sWordPron[s];
+    if (isNullData(item.pron) || item.pron.compare(item.word, Qt::CaseInsensitive) == 0)
+        item.pron.clear();
+    item.def = shownText(sWordDef[s]);
+    return item;
 }
 
 void EditorGlobals::nextWord()
@@ -147,9 +154,8 @@ void EditorGlobals::deleteWord()
     if (iWordNumber >= 1) {
         previousWord();
     } else if (w) {
-        // The former second item as stored: its pronunciation shows even
-        // where it equals the word; the focus stays where it was.
-        w->showItem({sWord[0], sWordPron[0], shownText(sWordDef[0])});
+        // The former second item; the focus stays where it was.
+        w->showItem(shownItem(0));
     }
     if (iTotalWords < iAskWords)
         iAskWords = iTotalWords;

@@ -64,6 +64,12 @@ public:
     {
         return iAskWords == 0 || iAskWords > iTotalWords ? iTotalWords : iAskWords;
     }
+    // The item in `slot` as the item fields show it, on every road that puts
+    // a stored item there (moving, deleting, a return to "Create List", a
+    // swap): a pronunciation equal to the word, letter case aside, and a
+    // missing definition show empty, so that OK gives a corrected word its
+    // new spelling as its pronunciation. A slot outside the arrays shows empty.
+    EditorItem shownItem(int slot) const;
     // Whether OK here would add an item past the editor's limit. Items that a
     // longer list file brought can still be changed; only adding is refused.
     bool isListFull() const { return iWordNumber >= iTotalWords && iWordNumber >= kMaxEditorItems; }

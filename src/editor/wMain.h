@@ -136,7 +136,9 @@ public:
     bool mItemBeingTyped() const;
     // Stores the item being typed as OK does, with OK's messages. False when
     // it was refused (the user has been told): the typing is still there.
-    bool mStoreItemBeingTyped();
+    // `waiting` names what waits for the store in the message for an item
+    // without a word.
+    bool mStoreItemBeingTyped(const QString &waiting = QStringLiteral("saving the list"));
     // The same before a save: where the item cannot be stored, one message
     // says that the list was not saved and what to do. False then.
     bool mStoreItemBeforeSave();

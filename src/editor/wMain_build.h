@@ -4,6 +4,7 @@
 #include "common/appstate.h"
 #include "common/labels.h"
 #include "common/layoutfont.h"
+#include "common/widgets.h"
 
 #include <QFont>
 #include <QLabel>
@@ -39,9 +40,8 @@ inline QPushButton *makeButton(QWidget *parent, const QString &text)
 
 inline QTextEdit *makeTextField(QWidget *parent, bool readOnly)
 {
-    auto *t = new QTextEdit(parent);
+    auto *t = new zav::PlainTextField(parent);
     t->setFont(designFont());
-    t->setAcceptRichText(false);
     t->setReadOnly(readOnly);
     t->setTabChangesFocus(true);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

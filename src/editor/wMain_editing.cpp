@@ -77,16 +77,17 @@ bool wMain::mItemBeingTyped() const
         || efWordDef->toPlainText() != mShownDef;
 }
 
-bool wMain::mStoreItemBeingTyped()
+bool wMain::mStoreItemBeingTyped(const QString &waiting)
 {
     if (!mItemBeingTyped())
         return true;
     if (efWord->text().trimmed().isEmpty()) {
-        // OK cannot store it (its button is off), and saving without it
+        // OK cannot store it (its button is off), and going on without it
         // would drop it unannounced.
         platform::dialogs().messageBox(
             QStringLiteral("The item being typed on \"Create List\" has no word. Type its word "
-                           "before saving the list."));
+                           "before %1.")
+                .arg(waiting));
         return false;
     }
     pbOK_Action();

@@ -120,11 +120,8 @@ void wMain::TabPanel1_Change()
     case 0: {
         // Typing not yet stored is kept as it was left; otherwise the item
         // is shown afresh from the list.
-        if (!mItemBeingTyped()) {
-            const size_t slot = size_t(qBound(0, mGlobals.iWordNumber, kSlots - 1));
-            showItem({shownText(mGlobals.sWord[slot]), shownText(mGlobals.sWordPron[slot]),
-                      shownText(mGlobals.sWordDef[slot])});
-        }
+        if (!mItemBeingTyped())
+            showItem(mGlobals.shownItem(qBound(0, mGlobals.iWordNumber, kSlots - 1)));
         mUpdateMainDisplay();
         break;
     }

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 namespace tessik {
@@ -18,11 +19,6 @@ using namespace zav::listfile;
 
 namespace {
 const QSize kSize(463, 81);
-
-QString shownText(const QString &stored)
-{
-    return isNullData(stored) ? QString() : stored;
-}
 } // namespace
 
 wSwap::wSwap()
@@ -177,6 +173,21 @@ void wSwap::pbOK_Action()
         && same(g.sWordPron[fs], g.sWordPron[ts]) && same(g.sWordDef[fs], g.sWordDef[ts]))
         return; // the same item twice: nothing to exchange
 
+    if (wMain *editor = g.bMainIsOpen ? wMain::existing() : nullptr;
+        editor && (g.iWordNumber == f || g.iWordNumber == t)) {
+        // The exchange shows the item on screen afresh, so what is being
+        // typed there is stored first, as Save stores it; when OK refuses
+        // it, nothing is exchanged.
+        const QPointer<wSwap> alive(this);
+        if (!editor->mStoreItemBeingTyped(QStringLiteral("swapping the two words")))
+            return;
+        // OK's messages wait for their answer: the dialog or the editor may
+        // have closed meanwhile. Storing only adds items, so both rows still
+        // hold the items chosen, one of them now as typed.
+        if (!alive || !g.bMainIsOpen)
+            return;
+    }
+
     // Order numbers stay with their slots, so the items exchange places.
     std::swap(g.sWord[fs], g.sWord[ts]);
     std::swap(g.sWordPron[fs], g.sWordPron[ts]);
@@ -187,10 +198,8 @@ void wSwap::pbOK_Action()
         wMain *editor = wMain::instance();
         // Only the item on screen is shown afresh: typing into any other
         // item stays as it is.
-        if (g.iWordNumber == f || g.iWordNumber == t) {
-            const size_t s = size_t(g.iWordNumber);
-            editor->showItem({shownText(g.sWord[s]), shownText(g.sWordPron[s]), shownText(g.sWordDef[s])});
-        }
+        if (g.iWordNumber == f || g.iWordNumber == t)
+            editor->showItem(g.shownItem(g.iWordNumber));
         editor->mUpdateMainDisplay();
     }
     closeByProgram();

@@ -424,17 +424,19 @@ void TestDisplay::returningToCreateListKeepsWhatWasTyped()
     QVERIFY(w->efWordPron->text().isEmpty());
     w->TabPanel1->setCurrentIndex(2);
     w->TabPanel1->setCurrentIndex(0);
-    // Untouched, the stored item comes back, its pronunciation as stored.
+    // Untouched, the stored item comes back as Previous showed it: its
+    // pronunciation, the word itself, shows empty.
     QCOMPARE(w->efWord->text(), QStringLiteral("cat"));
-    QCOMPARE(w->efWordPron->text(), QStringLiteral("cat"));
+    QVERIFY(w->efWordPron->text().isEmpty());
     QVERIFY(w->efWordDef->toPlainText().isEmpty());
 
     // Typing not yet stored survives a visit to another tab, unstored.
     typeInto(w->efWord, QStringLiteral("typed"));
+    typeInto(w->efWordPron, QStringLiteral("tiped"));
     w->TabPanel1->setCurrentIndex(2);
     w->TabPanel1->setCurrentIndex(0);
     QCOMPARE(w->efWord->text(), QStringLiteral("typed"));
-    QCOMPARE(w->efWordPron->text(), QStringLiteral("cat"));
+    QCOMPARE(w->efWordPron->text(), QStringLiteral("tiped"));
     QCOMPARE(mGlobals.sWord[0], QStringLiteral("cat"));
 
     // So does a new item on the blank item; blanks alone do not.

@@ -2,8 +2,14 @@
 
 #include "editorharness.h"
 
+#include "editor/wSwap.h"
+
 #include "common/pictures.h"
 #include "common/widgets.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QMimeData>
 
 using namespace tessik;
 using namespace editortest;
@@ -23,6 +29,8 @@ private slots:
     void storedTexts_data();
     void storedTexts();
     void movingShowsStoredItemWithDefaultsHidden();
+    void correctedWordTakesItsNewSpelling_data();
+    void correctedWordTakesItsNewSpelling();
     void longTextsSurviveAStore();
     void tabMovesThroughTheItemFields();
     void deletingKeepsOrderNumbersInStep();
@@ -39,6 +47,8 @@ private slots:
     void emptyMarkerIsRefusedAsAWord();
     void blankWordDoesNotEnableOK();
     void returnInDefinitionStoresWithoutLineEnd();
+    void pasteIntoTheDefinition_data();
+    void pasteIntoTheDefinition();
 
     void swapNeedsTwoItems();
     void hearButtonsSpeakOnlyWithSpeechOn();
@@ -275,6 +285,69 @@ void TestEditing::movingShowsStoredItemWithDefaultsHidden()
     QTest::mouseClick(w->pbPrev, Qt::LeftButton);
     QCOMPARE(mGlobals.sWord[1], QStringLiteral("dog"));
     QCOMPARE(w->efWord->text(), QStringLiteral("Cat"));
+}
+
+void TestEditing::correctedWordTakesItsNewSpelling_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("road"); // how the stored item reaches the fields
+    QTest::addColumn<int>("slot");     // where it is then
+
+    const QStringList early{"early", "late"};
+    QTest::newRow("previous") << early << "previous" << 0;
+    QTest::newRow("next") << QStringList{"late", "early"} << "next" << 1;
+    QTest::newRow("back to Create List") << early << "tab" << 0;
+    QTest::newRow("back to Create List, other letter case") << QStringList{"Early|eARLY", "late"} << "tab" << 0;
+    QTest::newRow("the first item deleted") << QStringList{"gone", "early", "late"} << "delete" << 0;
+    QTest::newRow("swapped onto the screen") << QStringList{"late", "early"} << "swap" << 0;
+}
+
+// A pronunciation equal to the word, letter case aside, shows empty on every
+// road to an item, so OK gives a corrected word its new spelling to speak.
+void TestEditing::correctedWordTakesItsNewSpelling()
+{
+    QFETCH(QStringList, items);
+    QFETCH(QString, road);
+    QFETCH(int, slot);
+    s.start(items);
+    wMain *w = s.w;
+    if (road == "previous") {
+        QTest::mouseClick(w->pbPrev, Qt::LeftButton);
+        QTest::mouseClick(w->pbPrev, Qt::LeftButton);
+    } else if (road == "next") {
+        QTest::mouseClick(w->pbPrev, Qt::LeftButton);
+        QTest::mouseClick(w->pbPrev, Qt::LeftButton);
+        QTest::mouseClick(w->pbNext, Qt::LeftButton);
+    } else if (road == "tab") {
+        QTest::mouseClick(w->pbPrev, Qt::LeftButton);
+        QTest::mouseClick(w->pbPrev, Qt::LeftButton);
+        w->TabPanel1->setCurrentIndex(1);
+        w->TabPanel1->setCurrentIndex(0);
+    } else if (road == "delete") {
+        for (int k = 0; k < 3; ++k)
+            QTest::mouseClick(w->pbPrev, Qt::LeftButton);
+        QTest::mouseClick(w->pbDelete, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(w->pbPrev, Qt::LeftButton);
+        QTest::mouseClick(w->pbPrev, Qt::LeftButton);
+        QTest::mouseClick(w->bbSwap, Qt::LeftButton);
+        wSwap *d = wSwap::existing();
+        QVERIFY(d);
+        d->pmFrom->setCurrentIndex(0);
+        emit d->pmFrom->activated(0);
+        d->pmTo->setCurrentIndex(1);
+        emit d->pmTo->activated(1);
+        QTest::mouseClick(d->pbOK, Qt::LeftButton);
+        QVERIFY(!wSwap::exists());
+    }
+    QCOMPARE(mGlobals.iWordNumber, slot);
+    QCOMPARE(w->efWord->text().toLower(), QStringLiteral("early"));
+    QVERIFY(w->efWordPron->text().isEmpty());
+
+    typeInto(w->efWord, QStringLiteral("earlier"));
+    QTest::mouseClick(w->pbOK, Qt::LeftButton);
+    QCOMPARE(mGlobals.sWord[size_t(slot)], QStringLiteral("earlier"));
+    QCOMPARE(mGlobals.sWordPron[size_t(slot)], QStringLiteral("earlier"));
 }
 
 void TestEditing::deletingKeepsOrderNumbersInStep()
@@ -529,6 +602,55 @@ void TestEditing::returnInDefinitionStoresWithoutLineEnd()
     // The new blank item's definition did not receive the key either.
     QVERIFY(w->efWordDef->toPlainText().isEmpty());
     QVERIFY(!mGlobals.isFilled(1));
+}
+
+void TestEditing::pasteIntoTheDefinition_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("pasted");
+    // Qt 6.4's paste crashed on data that offers no format at all, which is
+    // what the X clipboard hands over when nothing holds it.
+    QTest::newRow("nothing holds the clipboard") << "none" << "";
+    QTest::newRow("data without any format") << "no format" << "";
+    QTest::newRow("empty text") << "empty text" << "";
+    QTest::newRow("another format only") << "other" << "";
+    QTest::newRow("plain text") << "text" << "A small pet.";
+    QTest::newRow("rich text with its plain text") << "html" << "A small pet.";
+}
+
+void TestEditing::pasteIntoTheDefinition()
+{
+    QFETCH(QString, clipboard);
+    QClipboard *board = QGuiApplication::clipboard();
+    board->clear();
+    if (clipboard != "none") {
+        auto *data = new QMimeData;
+        if (clipboard == "empty text") {
+            data->setText(QString());
+        } else if (clipboard == "other") {
+            data->setData(QStringLiteral("application/octet-stream"), QByteArray("A small pet."));
+        } else if (clipboard == "text") {
+            data->setText(QStringLiteral("A small pet."));
+        } else if (clipboard == "html") {
+            data->setHtml(QStringLiteral("<b>A small</b> pet."));
+            data->setText(QStringLiteral("A small pet."));
+        }
+        board->setMimeData(data);
+    }
+
+    s.start();
+    wMain *w = s.w;
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    // The road a teacher takes: the window readies the word field, Tab twice
+    // reaches the definition, Ctrl+V pastes.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->efWord));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->efWordDef));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    board->clear();
+
+    QTEST(w->efWordDef->toPlainText(), "pasted");
 }
 
 void TestEditing::swapNeedsTwoItems()

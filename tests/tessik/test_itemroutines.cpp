@@ -103,8 +103,8 @@ void TestItemRoutines::whatTheWindowIsTold_data()
     QTest::newRow("next on the blank item") << 4 << "next" << 4 << QStringList{"order 4"};
     QTest::newRow("previous") << 2 << "previous" << 1 << QStringList{"show apple|ap ul|A fruit.", "focus", "order 1"};
     QTest::newRow("previous on the first") << 1 << "previous" << 1 << QStringList{"order 1"};
-    // The former second item as stored, its pronunciation too; no focus.
-    QTest::newRow("delete the first") << 1 << "delete" << 1 << QStringList{"show bear|BEAR|"};
+    // The former second item, shown as a move shows it; no focus.
+    QTest::newRow("delete the first") << 1 << "delete" << 1 << QStringList{"show bear||"};
     QTest::newRow("delete the last") << 3 << "delete" << 2 << QStringList{"show bear||", "focus", "order 2"};
     QTest::newRow("delete on the blank item") << 4 << "delete" << 4 << QStringList{"clear", "focus"};
 }

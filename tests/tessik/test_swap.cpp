@@ -293,27 +293,64 @@ void TestSwap::dialogGoesWithItsList()
 
 void TestSwap::fieldsRefreshOnlyForTheItemOnScreen_data()
 {
-    QTest::addColumn<int>("onScreen"); // 1-based item; 4 is the blank one
+    // Rows 1 cat and 3 emu are chosen, then OK pressed, with the cursor on
+    // an item and, where given, a word typed into its word field.
+    QTest::addColumn<int>("onScreen");      // 1-based item; 4 is the blank one
+    QTest::addColumn<QStringList>("typed"); // the word typed, if any
+    QTest::addColumn<QStringList>("words"); // slots 0 to 2 afterwards
+    QTest::addColumn<int>("shown");         // the item on screen afterwards
     QTest::addColumn<QStringList>("fields");
-    // Rows 1 and 3 are exchanged after "typed" was typed into the word field.
+    QTest::addColumn<QStringList>("messages");
+
+    const QStringList exchanged{"emu", "dog", "cat"};
+    const QStringList untouched{"cat", "dog", "emu"};
+    const QStringList none;
     QTest::newRow("on screen: one of the two")
-        << 1 << QStringList{"emu", "eemew", "a big bird"};
+        << 1 << none << exchanged << 1 << QStringList{"emu", "eemew", "a big bird"} << none;
     QTest::newRow("on screen: the other one of the two")
-        << 3 << QStringList{"cat", "kat", "a small pet"};
+        << 3 << none << exchanged << 3 << QStringList{"cat", "kat", "a small pet"} << none;
+    // Typing into one of the two is stored first, exactly as OK stores it
+    // (the cursor moves on), and then exchanged.
+    QTest::newRow("typed into one of the two")
+        << 1 << QStringList{"cow"} << QStringList{"emu", "dog", "cow"} << 2
+        << QStringList{"dog", "", "a loyal pet"} << none;
+    QTest::newRow("typed into the other one, the last item")
+        << 3 << QStringList{"owl"} << QStringList{"owl", "dog", "cat"} << 4
+        << QStringList{"", "", ""} << none;
+    QTest::newRow("typed: a duplicate is reported")
+        << 1 << QStringList{"Dog"} << QStringList{"emu", "dog", "Dog"} << 2
+        << QStringList{"dog", "", "a loyal pet"}
+        << QStringList{"The previously entered word, 'Dog', appears in this word list 2 times."};
+    // When OK refuses, nothing is exchanged and the typing stays.
+    QTest::newRow("typed: the word cleared")
+        << 1 << QStringList{""} << untouched << 1 << QStringList{"", "kat", "a small pet"}
+        << QStringList{"The item being typed on \"Create List\" has no word. Type its word "
+                       "before swapping the two words."};
+    QTest::newRow("typed: the empty marker")
+        << 3 << QStringList{"<nulldata/>"} << untouched << 3
+        << QStringList{"<nulldata/>", "eemew", "a big bird"}
+        << QStringList{"\"<nulldata/>\" cannot be used as a word. Please type another word."};
+    // Typing into any other item is left as it is, unstored.
     QTest::newRow("on screen: another item, being edited")
-        << 2 << QStringList{"typed", "dog", "a loyal pet"};
+        << 2 << QStringList{"typed"} << exchanged << 2 << QStringList{"typed", "", "a loyal pet"}
+        << none;
     QTest::newRow("on screen: the blank item, being typed")
-        << 4 << QStringList{"typed", "", ""};
+        << 4 << QStringList{"typed"} << exchanged << 4 << QStringList{"typed", "", ""} << none;
 }
 
 void TestSwap::fieldsRefreshOnlyForTheItemOnScreen()
 {
     QFETCH(int, onScreen);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, words);
+    QFETCH(int, shown);
     QFETCH(QStringList, fields);
+    QFETCH(QStringList, messages);
     mSession.start(kThree);
     wMain *w = mSession.w;
     placeCursor(w, onScreen);
-    typeInto(w->efWord, QStringLiteral("typed"));
+    if (!typed.isEmpty())
+        typeInto(w->efWord, typed[0]);
     QTest::mouseClick(w->bbSwap, Qt::LeftButton);
     wSwap *d = wSwap::existing();
     QVERIFY(d);
@@ -321,9 +358,17 @@ void TestSwap::fieldsRefreshOnlyForTheItemOnScreen()
     choose(d->pmTo, 2);
     QTest::mouseClick(d->pbOK, Qt::LeftButton);
 
+    QCOMPARE(mSession.platform->dialogs.messages, messages);
+    QCOMPARE((QStringList{mGlobals.sWord[0], mGlobals.sWord[1], mGlobals.sWord[2]}), words);
+    QCOMPARE(mGlobals.iTotalWords, 3);
     QCOMPARE((QStringList{w->efWord->text(), w->efWordPron->text(), w->efWordDef->toPlainText()}),
              fields);
-    QCOMPARE(w->stWord->text(), QStringLiteral("Word %1").arg(onScreen));
+    QCOMPARE(w->stWord->text(), QStringLiteral("Word %1").arg(shown));
+    QCOMPARE(mGlobals.iCurrentWord, shown);
+    // Refused, the dialog stays for another try; otherwise it has closed.
+    const bool refused = words == QStringList{"cat", "dog", "emu"};
+    QCOMPARE(wSwap::exists(), refused);
+    QCOMPARE(mGlobals.bClean, refused);
 }
 
 QTEST_MAIN(TestSwap)
