@@ -66,7 +66,9 @@ ResultsWindow::ResultsWindow(const Design &d) : mReportsPerfectScore(d.reportsPe
                            QStringLiteral("Your Name:"));
 
     if (d.withMissedWords) {
-        efMissedWords = new QTextEdit(canvas);
+        // Plain text alone: Qt's own paste crashes on clipboard data that
+        // offers no format (nothing holds the X clipboard).
+        efMissedWords = new zav::PlainTextField(canvas);
         efMissedWords->setObjectName(QStringLiteral("efMissedWords"));
         efMissedWords->setGeometry(31, 108, 393, 161);
         efMissedWords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -14,6 +14,8 @@
 #include "scriptedplatform.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -80,6 +82,8 @@ private slots:
     void quitButtonPictureWhilePressed();
     void printLeavesTheWindowAsItWas_data();
     void printLeavesTheWindowAsItWas();
+    void pasteIntoTheWordsToStudy_data();
+    void pasteIntoTheWordsToStudy();
 
 private:
     void addPerfectColumn();
@@ -442,6 +446,36 @@ void TestResults::printLeavesTheWindowAsItWas()
     QCOMPARE(w->efName->text(), QStringLiteral("Robin"));
     QCOMPARE(w->cvPrint->backdrop(), zav::picture(QStringLiteral("pPrinterButton_th1")));
     QVERIFY(!wSplash::exists());
+}
+
+void TestResults::pasteIntoTheWordsToStudy_data()
+{
+    QTest::addColumn<bool>("withText");
+    // Qt 6.4's paste crashed on data that offers no format at all, which is
+    // what the X clipboard hands over when nothing holds it.
+    QTest::newRow("data without any format") << false;
+    QTest::newRow("plain text") << true;
+}
+
+// The student clicks into the words to study and presses Ctrl+V.
+void TestResults::pasteIntoTheWordsToStudy()
+{
+    QFETCH(bool, withText);
+    QClipboard *board = QGuiApplication::clipboard();
+    auto *data = new QMimeData;
+    if (withText)
+        data->setText(QStringLiteral("drizzle"));
+    board->setMimeData(data);
+    wResults2 *w = wResults2::instance();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::mouseClick(w->efMissedWords->viewport(), Qt::LeftButton, {}, QPoint(300, 140));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->efMissedWords));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    board->clear();
+
+    const QString before = QStringLiteral("Words to study:\ncloud\nfrost\nthunder\n");
+    QCOMPARE(w->efMissedWords->toPlainText(), withText ? before + QStringLiteral("drizzle") : before);
 }
 
 QTEST_MAIN(TestResults)
