@@ -7,6 +7,8 @@
 #include "platform/platform.h"
 
 #include <QCloseEvent>
+#include "common/showinfront.h"
+
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -223,8 +225,14 @@ void wSwap::closeEvent(QCloseEvent *e)
 {
     e->accept();
     if (!isClosed()) {
+        const bool hadKeyboard = isActiveWindow();
         markClosed();
         Event_Close();
+        // The teacher goes on in the editor. A window manager would hand it
+        // the keyboard itself; without one the keyboard would stay nowhere.
+        wMain *editor = wMain::existing();
+        if (hadKeyboard && editor && editor->isVisible())
+            zav::showInFront(editor);
     }
 }
 

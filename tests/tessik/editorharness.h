@@ -8,6 +8,8 @@
 #include "editor/wMain.h"
 #include "editorapp/App.h"
 
+#include "common/showinfront.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,11 +56,12 @@ inline void fillList(const QStringList &items)
         mGlobals.iAskWords = k;
 }
 
-// Opens the editor over the list as it stands.
+// Opens the editor over the list as it stands, in front with the keyboard
+// as the program opens it.
 inline wMain *openEditor()
 {
     wMain *w = wMain::instance();
-    w->activateWindow();
+    zav::showInFront(w);
     return w;
 }
 

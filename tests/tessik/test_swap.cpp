@@ -2,6 +2,8 @@
 // and what it does when the list changes in the editor while it is open.
 
 #include "editorharness.h"
+#include "keyboard.h"
+#include "withoutwindowmanager.h"
 
 #include "editor/wSwap.h"
 #include "editorapp/wSplash.h"
@@ -52,6 +54,7 @@ private slots:
     void okFollowsBothChoices_data();
     void okFollowsBothChoices();
     void okExchangesTwoItems();
+    void byKeyboardAlone_data();
     void byKeyboardAlone();
     void closeButtonChangesNothing();
     void listChangedUnderTheDialog_data();
@@ -169,12 +172,23 @@ void TestSwap::okExchangesTwoItems()
 
 // The dialog opens with the first menu ready for the keyboard; arrows choose,
 // Tab moves on, Space presses OK.
+void TestSwap::byKeyboardAlone_data()
+{
+    QTest::addColumn<bool>("windowManager");
+    QTest::newRow("window manager") << true;
+    QTest::newRow("no window manager") << false;
+}
+
+// Swapped without a mouse; then the keyboard is back in the editor, whose
+// menu shortcuts work again.
 void TestSwap::byKeyboardAlone()
 {
+    QFETCH(bool, windowManager);
+    std::unique_ptr<zav::testing::WithoutWindowManager> bareDisplay;
+    if (!windowManager)
+        bareDisplay = std::make_unique<zav::testing::WithoutWindowManager>();
     wSwap *d = openSwap();
-    d->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(d));
-    QCOMPARE(QApplication::focusWidget(), d->pmFrom);
+    QCOMPARE(zav::testing::keyboardFocus(), d->pmFrom);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // 2 dog
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);   // 1 cat
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -188,6 +202,10 @@ void TestSwap::byKeyboardAlone()
     QCOMPARE(mGlobals.sWord[0], QStringLiteral("emu"));
     QCOMPARE(mGlobals.sWord[2], QStringLiteral("cat"));
     QVERIFY(!wSwap::exists());
+
+    QWidget *focus = zav::testing::keyboardFocus();
+    QVERIFY(focus);
+    QCOMPARE(focus->window(), static_cast<QWidget *>(mSession.w));
 }
 
 void TestSwap::closeButtonChangesNothing()
