@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing and builds everything into build/.
+# Installs what is missing and builds into build/: everything, or only the
+# targets named (tools/run.sh builds just the program it starts, which
+# brings the modules it loads along).
+#   tools/build.sh [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh
@@ -8,4 +11,4 @@ tools/deps.sh
 ci=()
 [ "${CI:-}" != true ] || ci=(-DZAV_WERROR=ON -DZAV_BUILD_BENCHMARKS=ON)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${ci[@]}" >/dev/null
-cmake --build build -j"$(nproc)"
+cmake --build build -j"$(nproc)" ${1:+--target "$@"}

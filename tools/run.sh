@@ -10,5 +10,6 @@ case "$program" in
     tessik|quillory) ;;
     *) echo "usage: tools/run.sh tessik | quillory [LIST.spl]" >&2; exit 2 ;;
 esac
-tools/build.sh
+# Only the program (with the modules it loads): the tests wait for tools/test.sh.
+tools/build.sh "$program"
 exec "build/src/$program" "$@"

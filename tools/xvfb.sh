@@ -1,12 +1,12 @@
 # Sourced by the scripts that drive the real programs on a private X server.
 
-# build_programs DIR: builds tessik and quillory through tools/build.sh into
-# build/ when DIR is empty, else in that (already configured) folder; prints
-# the folder's absolute path.
+# build_programs DIR: builds tessik and quillory (and the modules they load,
+# nothing else) through tools/build.sh into build/ when DIR is empty, else in
+# that (already configured) folder; prints the folder's absolute path.
 build_programs() {
     local dir="$1"
     if [ -z "$dir" ]; then
-        tools/build.sh >&2
+        tools/build.sh tessik quillory >&2
         dir=build
     else
         cmake --build "$dir" --target tessik quillory >/dev/null

@@ -4,6 +4,7 @@
 #include "MenuBar1.h"
 #include "scorereport.h"
 #include "quiz/mGlobals.h"
+#include "quiz/quizlook.h"
 #include "windowframe.h"
 #include "wSplash.h"
 
@@ -31,7 +32,10 @@ ResultsWindow::ResultsWindow(const Design &d) : mReportsPerfectScore(d.reportsPe
     zav::Canvas *canvas = makeFixedWindow(this, d.backdrop, d.size);
     setWindowTitle(QStringLiteral("Results"));
 
-    stTitle = makeLabel(canvas, QStringLiteral("stTitle"), QRect(31, 21, 393, 20),
+    // 24 high rather than 20, around the same middle: the fonts Linux has
+    // need more than 20 for a line at 18 with its descenders, and the name
+    // is to shrink only when it is too wide.
+    stTitle = makeLabel(canvas, QStringLiteral("stTitle"), QRect(31, 19, 393, 24),
                         Qt::white, Qt::AlignLeft);
     stScore = makeLabel(canvas, QStringLiteral("stScore"), QRect(31, 60, d.scoreWidth, 20),
                         Qt::white, Qt::AlignLeft);
@@ -127,7 +131,8 @@ void ResultsWindow::Event_Open()
     if (efMissedWords)
         efMissedWords->setPlainText(QStringLiteral("Words to study:")
                                     + QLatin1Char(zav::listfile::kLineEnd) + mGlobals.sMissed);
-    stTitle->setText(mGlobals.sListName);
+    // A long name shrinks rather than losing its end, as in the quiz window.
+    setFittedText(stTitle, mGlobals.sListName, mGlobals.iTheFontSize + 6);
     stScore->setText(mScoreLine(mGlobals.iScore, mGlobals.iAsked));
     efName->clear();
     efName->setFocus();

@@ -86,19 +86,17 @@ QByteArray groupMessage(quint32 command, const QByteArray &data)
 std::optional<quint32> dottedClassD(const QString &groupId)
 {
     // Read here rather than by an address parser, which may take a leading
-    // 0 for octal.
+    // 0 for octal. Each number counts by its value, however many leading
+    // zeros it has; a value past 255 stays at 256, so that no run of digits
+    // can wrap round into range.
     quint32 numbers[4] = {0, 0, 0, 0};
     int index = 0;
-    int digits = 0;
     for (const QChar c : groupId) {
         if (c == QLatin1Char('.')) {
             if (++index > 3)
                 return std::nullopt;
-            digits = 0;
         } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            if (++digits > 3)
-                return std::nullopt;
-            numbers[index] = numbers[index] * 10 + quint32(c.unicode() - '0');
+            numbers[index] = std::min<quint32>(numbers[index] * 10 + quint32(c.unicode() - '0'), 256);
         } else {
             return std::nullopt;
         }

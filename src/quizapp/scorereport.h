@@ -41,9 +41,10 @@ QString scoreReportLine(const ScoreReport &report, const QDateTime &when,
 // the data.
 QByteArray groupMessage(quint32 command, const QByteArray &data);
 
-// A group id written as a dotted class-D address (first number 224 to 239,
-// the others up to 255, at most three digits each, an empty number 0) is
-// that address; nullopt for any other id.
+// A group id written as a dotted class-D address (only digits and full
+// stops, four decimal numbers, the first 224 to 239, the others up to 255 by
+// value, leading zeros allowed, an empty number 0) is that address; nullopt
+// for any other id.
 std::optional<quint32> dottedClassD(const QString &groupId);
 // The hash of a group id, lower-cased, over its characters' codes, wrapping
 // as a signed 32-bit integer does.

@@ -7,6 +7,7 @@
 #include "testfiles.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
@@ -15,6 +16,8 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -82,6 +85,8 @@ private slots:
 
     void installsEveryFile_data();
     void installsEveryFile();
+    void modesAreFixedWhateverTheUmask_data();
+    void modesAreFixedWhateverTheUmask();
     void programsFindTheirModules_data();
     void programsFindTheirModules();
     void menuEntries_data();
@@ -145,6 +150,70 @@ void TestInstall::installsEveryFile()
     QVERIFY2(file.isFile(), qPrintable(file.filePath()));
     QVERIFY(file.size() > 0);
     QCOMPARE(file.isExecutable(), executable);
+}
+
+void TestInstall::modesAreFixedWhateverTheUmask_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::newRow("umask 000") << 0;
+    QTest::newRow("umask 077") << 077;
+}
+
+// Under umask 000 every folder the install makes, and every file it writes
+// (the desktop's caches included), would be writable by anyone: another user
+// could replace a program or the module each program loads. Under umask 077
+// no other user could start the programs. Programs and folders are 0755,
+// every other file 0644 (shared libraries too, as Debian ships them),
+// whatever the umask.
+void TestInstall::modesAreFixedWhateverTheUmask()
+{
+    QFETCH(int, mask);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // Not there yet: the install makes the prefix and its parent too.
+    const QString prefix = dir.filePath(QStringLiteral("opt/prefix"));
+    const mode_t oldUmask = ::umask(mode_t(mask)); // the install inherits it
+    const Run install = run(QStringLiteral(ZAV_CMAKE),
+                            {QStringLiteral("--install"), QStringLiteral(ZAV_BUILD_DIR),
+                             QStringLiteral("--prefix"), prefix},
+                            {QStringLiteral("DESTDIR=")});
+    ::umask(oldUmask);
+    QVERIFY2(install.exitCode == 0, qPrintable(install.output));
+
+    const auto modeOf = [](const QString &path) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode) : -1;
+    };
+    QStringList wrong;
+    int files = 0;
+    QDirIterator it(prefix, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    QStringList paths{QFileInfo(prefix).path(), prefix};
+    while (it.hasNext())
+        paths << it.next();
+    for (const QString &path : paths) {
+        const int mode = modeOf(path);
+        const QString rel = QDir(prefix).relativeFilePath(path); // "." and ".." for the prefix and its parent
+        int expected = 0;
+        if (S_ISDIR(mode)) {
+            expected = 0755;
+        } else if (S_ISREG(mode)) {
+            ++files;
+            expected = rel.startsWith(QLatin1String("bin/")) ? 0755 : 0644;
+        } else {
+            wrong << QStringLiteral("%1: not a file or folder").arg(rel);
+            continue;
+        }
+        if ((mode & 07777) != expected)
+            wrong << QStringLiteral("%1: %2, not %3").arg(rel).arg(mode & 07777, 4, 8, QLatin1Char('0'))
+                         .arg(expected, 4, 8, QLatin1Char('0'));
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    // The programs, the modules, the desktop's files and its caches.
+    QVERIFY2(files >= 10, qPrintable(paths.join(QLatin1Char('\n'))));
+    QCOMPARE(modeOf(prefix + QStringLiteral("/lib/zav/libzav_media.so")) & 07777, 0644);
+    QCOMPARE(modeOf(prefix + QStringLiteral("/bin/quillory")) & 07777, 0755);
+    QVERIFY(QFileInfo::exists(prefix + QStringLiteral("/share/mime/mime.cache")));
 }
 
 void TestInstall::programsFindTheirModules_data()

@@ -62,6 +62,8 @@ private slots:
     void noChimeWithSoundsOff();
     void listNameIsShownAsPlainText_data();
     void listNameIsShownAsPlainText();
+    void listNameShowsWhole_data();
+    void listNameShowsWhole();
     void hoverLabelsShowOnlyUnderThePointer_data();
     void hoverLabelsShowOnlyUnderThePointer();
     void hoverLabelsLieUnderTheirButtons_data();
@@ -193,6 +195,34 @@ void TestResults::listNameIsShownAsPlainText()
     QCOMPARE(w->stTitle->text(), QStringLiteral("<i>pets</i>.spl"));
     QCOMPARE(w->stTitle->textFormat(), Qt::PlainText);
     QCOMPARE(w->stScore->textFormat(), Qt::PlainText);
+}
+
+void TestResults::listNameShowsWhole_data()
+{
+    QTest::addColumn<bool>("perfect");
+    QTest::addColumn<QString>("name");
+    for (const bool perfect : {true, false}) {
+        const char *window = perfect ? "wResults" : "wResults2";
+        QTest::addRow("%s, descenders", window) << perfect << "Weekly spelling_quiz.spl";
+        QTest::addRow("%s, a long name", window)
+            << perfect << "Spelling list for week twelve of the autumn term (Year 4).spl";
+    }
+}
+
+void TestResults::listNameShowsWhole()
+{
+    QFETCH(bool, perfect);
+    QFETCH(QString, name);
+    mGlobals.sListName = name;
+    ResultsWindow *w = openResults(perfect);
+    QCOMPARE(w->stTitle->text(), name);
+    // Shrunk where it must be, to a size that fits the label's width and
+    // height, the descenders included.
+    const QFontMetrics metrics(w->stTitle->font());
+    QVERIFY2(metrics.horizontalAdvance(name) <= w->stTitle->width(),
+             qPrintable(QStringLiteral("%1 of %2").arg(metrics.horizontalAdvance(name)).arg(w->stTitle->width())));
+    QVERIFY(metrics.height() <= w->stTitle->height());
+    QVERIFY(w->stTitle->geometry().bottom() < w->stScore->geometry().top());
 }
 
 void TestResults::hoverLabelsShowOnlyUnderThePointer_data() { addPerfectColumn(); }

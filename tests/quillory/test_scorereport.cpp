@@ -244,7 +244,16 @@ void TestScoreReport::groupAddress_data()
     QTest::newRow("240 is not class D") << "240.1.2.3" << "238.138.120.244";
     QTest::newRow("three numbers") << "224.1.2" << "237.138.9.118";
     QTest::newRow("five numbers") << "224.1.2.3.4" << "231.237.173.12";
-    QTest::newRow("four digits") << "0224.1.2.3" << "231.239.87.32";
+    // A number counts by its value, read as decimal, not by its length.
+    QTest::newRow("leading zero makes four digits") << "0224.1.2.3" << "224.1.2.3";
+    QTest::newRow("four digits, value 1") << "224.0001.2.3" << "224.1.2.3";
+    QTest::newRow("255 after zeros") << "239.1.2.000255" << "239.1.2.255";
+    QTest::newRow("many leading zeros") << "0000000000000000000224.1.2.3" << "224.1.2.3";
+    // Too large for any integer type: out of range, never wrapped into it.
+    QTest::newRow("256 after zeros") << "224.1.2.0000000000000000000256" << "225.48.88.108";
+    QTest::newRow("2^32 would wrap to 0") << "224.4294967296.1.1" << "226.134.224.92";
+    QTest::newRow("2^32 + 224 would wrap to 224") << "4294967520.1.2.3" << "237.115.172.188";
+    QTest::newRow("23 nines") << "224.1.2.99999999999999999999999" << "238.116.213.76";
     QTest::newRow("above 255") << "239.256.1.1" << "225.183.4.134";
     QTest::newRow("trailing blank") << "239.1.2.3 " << "229.173.177.120";
 }
