@@ -191,11 +191,19 @@ QStringList App::documentsFromArguments(const QStringList &arguments)
 {
     QStringList documents;
     for (const QString &arg : arguments) {
-        // Not only regular files: a pipe or device named on the command line
-        // is handed on, for the reader to refuse with a message.
+        if (arg.isEmpty())
+            continue;
         const QFileInfo info(arg);
-        if (info.exists() && !info.isDir())
-            documents.append(info.absoluteFilePath());
+        // Quillory has no options of its own (Qt has taken its own out):
+        // what looks like one and names nothing is not a list.
+        if (!info.exists() && !info.isSymLink() && arg.startsWith(u'-'))
+            continue;
+        if (info.isDir())
+            continue;
+        // Not only regular files: a list that does not exist, a pipe or a
+        // device named on the command line is handed on, for the reader to
+        // refuse with its message rather than drop unseen.
+        documents.append(info.absoluteFilePath());
     }
     return documents;
 }

@@ -61,8 +61,10 @@ public:
     // runs once before the program ends.
     static void mQuit();
 
-    // The command-line arguments that name something other than a folder,
-    // as absolute paths.
+    // The command-line arguments that name a list, as absolute paths: every
+    // argument but a folder, an empty one and what looks like an option and
+    // names nothing. A list that does not exist is kept, so the reader says
+    // so.
     static QStringList documentsFromArguments(const QStringList &arguments);
 
 protected:

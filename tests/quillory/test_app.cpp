@@ -228,6 +228,8 @@ void TestApp::handedOverBadFileLeavesTheStartWindow_data()
     const QString notAFile = QStringLiteral("The list \"bad.spl\" could not be opened. It is not an ordinary file.");
     QTest::newRow("named pipe") << "pipe" << notAFile;
     QTest::newRow("endless device") << "device" << notAFile;
+    QTest::newRow("no such file")
+        << "missing" << QStringLiteral("The list \"bad.spl\" could not be opened. No such file or directory");
 }
 
 void TestApp::handedOverBadFileLeavesTheStartWindow()
@@ -240,6 +242,8 @@ void TestApp::handedOverBadFileLeavesTheStartWindow()
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else if (kind == QLatin1String("device")) {
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (kind == QLatin1String("missing")) {
+        QVERIFY(!QFileInfo::exists(path));
     } else {
         QFile bad(path);
         QVERIFY(bad.open(QIODevice::WriteOnly));
@@ -262,13 +266,15 @@ void TestApp::commandLineArgumentsThatNameFiles()
     const QString list = apptest::writeList(mDir.path(), QStringLiteral("a list.spl"),
                                             {QStringLiteral("kitten")});
     const QString relative = QDir::current().relativeFilePath(list);
-    // A pipe is handed on, to be refused with a message rather than unseen.
+    // A pipe and a list that does not exist are handed on, to be refused
+    // with a message rather than unseen.
     const QString pipe = QDir(mDir.path()).filePath(QStringLiteral("pipe.spl"));
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    const QStringList args{relative, QStringLiteral("--no-such-option"), mDir.path(),
-                           QDir(mDir.path()).filePath(QStringLiteral("missing.spl")),
-                           QStringLiteral("; rm -rf x"), pipe};
-    QCOMPARE(App::documentsFromArguments(args), (QStringList{list, pipe}));
+    const QString missing = QDir(mDir.path()).filePath(QStringLiteral("missing.spl"));
+    const QStringList args{relative, QStringLiteral("--no-such-option"), mDir.path(), QString(),
+                           missing, QStringLiteral("; rm -rf x"), pipe};
+    QCOMPARE(App::documentsFromArguments(args),
+             (QStringList{list, missing, QDir::current().absoluteFilePath(QStringLiteral("; rm -rf x")), pipe}));
 }
 
 void TestApp::helpItemsAreEnabledAndHandledByTheApplication()

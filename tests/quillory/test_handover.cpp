@@ -217,6 +217,7 @@ private slots:
     void linkIgnoresWhatIsNotAHandOver();
 
     // The program.
+    void secondQuilloryHandsItsListToTheRunningOne_data();
     void secondQuilloryHandsItsListToTheRunningOne();
     void twoQuilloriesOneList();
     void socketOfAKilledQuilloryDoesNotStopTheNext();
@@ -494,8 +495,17 @@ void TestHandOver::linkIgnoresWhatIsNotAHandOver()
 
 // ---- The program -------------------------------------------------------------
 
+void TestHandOver::secondQuilloryHandsItsListToTheRunningOne_data()
+{
+    QTest::addColumn<bool>("listExists");
+    QTest::newRow("a list") << true;
+    // The running one says so, as it would for a list it was started with.
+    QTest::newRow("a list that does not exist") << false;
+}
+
 void TestHandOver::secondQuilloryHandsItsListToTheRunningOne()
 {
+    QFETCH(bool, listExists);
     // This process is the running Quillory, on the link the real program
     // finds; the real program is the later copy.
     QTemporaryDir runtime;
@@ -503,7 +513,9 @@ void TestHandOver::secondQuilloryHandsItsListToTheRunningOne()
     zav::platform::install(&desktopLink);
     mApp->mStartUp({});
     QVERIFY(wSplash::exists());
-    const QString path = writeList(QStringLiteral("weather.spl"), {QStringLiteral("rain"), QStringLiteral("sun")});
+    const QString path = listExists
+        ? writeList(QStringLiteral("weather.spl"), {QStringLiteral("rain"), QStringLiteral("sun")})
+        : mDir->filePath(QStringLiteral("weather.spl"));
 
     // Named relative to its own folder, as a shell passes it.
     Quillory later(runtime.path(), {QStringLiteral("weather.spl")}, mDir->path());
@@ -511,11 +523,19 @@ void TestHandOver::secondQuilloryHandsItsListToTheRunningOne()
 
     QVERIFY2(later.endedWithZero(), later.output().constData());
     QVERIFY2(later.tookMs() < kQuickExitMs, qPrintable(QString::number(later.tookMs())));
-    QTRY_VERIFY(wMain::exists());
-    QVERIFY(!wSplash::exists());
+    if (listExists) {
+        QTRY_VERIFY(wMain::exists());
+        QVERIFY(!wSplash::exists());
+        QCOMPARE(mGlobals.sListName, QStringLiteral("weather.spl"));
+        QCOMPARE(mPlatform->speech.spoken, QStringList{QStringLiteral("rain")});
+        QVERIFY(mPlatform->dialogs.messages.isEmpty());
+    } else {
+        QTRY_COMPARE(mPlatform->dialogs.messages,
+                     QStringList{QStringLiteral("The list \"weather.spl\" could not be opened. No such file or directory")});
+        QVERIFY(wSplash::exists());
+        QVERIFY(!wMain::exists());
+    }
     QCOMPARE(mGlobals.fOutputFile, path);
-    QCOMPARE(mGlobals.sListName, QStringLiteral("weather.spl"));
-    QCOMPARE(mPlatform->speech.spoken, QStringList{QStringLiteral("rain")});
     zav::platform::install(&mPlatform->instanceLink);
 }
 
