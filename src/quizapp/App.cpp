@@ -136,18 +136,19 @@ void App::mShowResults(bool perfect)
 
 void App::Event_OpenDocument(const QString &path)
 {
-    // A results window left open would be handed back unchanged at the end
-    // of the new quiz, showing the old score. Leave it as File > Close does
-    // (its close event still sees the old score, and the start window stays
-    // if the new file cannot be read).
-    if (wResults *w = wResults::existing())
-        w->_FileClose_Action();
-    if (wResults2 *w = wResults2::existing())
-        w->_FileClose_Action();
-
     mGlobals.fOutputFile = path;
     mGlobals.bStartByFileDrop = true;
-    mGlobals.dclickedWordList();
+    // A results window left open would be handed back unchanged at the end
+    // of the new quiz, showing the old score. Once the new list is accepted
+    // it is left as File > Close leaves it (its close event still sees the
+    // old score); a list the reader refuses leaves it up, with the name the
+    // student is typing, as it leaves a quiz under way.
+    mGlobals.dclickedWordList([] {
+        if (wResults *w = wResults::existing())
+            w->_FileClose_Action();
+        if (wResults2 *w = wResults2::existing())
+            w->_FileClose_Action();
+    });
     if (mGlobals.bTest)
         zav::platform::dialogs().messageBox(QStringLiteral("end of openDocument=TRUE"));
 }

@@ -32,6 +32,7 @@ private slots:
     void handedOverListGoesStraightIntoTheQuiz();
     void startUpShowsTheStartWindowOrGoesStraightIntoTheQuiz();
     void startUpOnTooOldASystemShowsNoWindow();
+    void handedOverListReplacesAnOpenResultsWindow_data();
     void handedOverListReplacesAnOpenResultsWindow();
     void handedOverBadFileLeavesTheStartWindow_data();
     void handedOverBadFileLeavesTheStartWindow();
@@ -196,10 +197,25 @@ void TestApp::startUpOnTooOldASystemShowsNoWindow()
     QVERIFY(!wMain::exists());
 }
 
+void TestApp::handedOverListReplacesAnOpenResultsWindow_data()
+{
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("a list") << false;
+    // Refused before anything changes: the results stay up, the name being
+    // typed with them, and nothing is reported yet.
+    QTest::newRow("a damaged list") << true;
+}
+
 void TestApp::handedOverListReplacesAnOpenResultsWindow()
 {
+    QFETCH(bool, damaged);
     const QString path = apptest::writeList(mDir.path(), QStringLiteral("pets.spl"),
                                             {QStringLiteral("kitten"), QStringLiteral("puppy")});
+    if (damaged) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("just some notes\n");
+    }
     QVERIFY(mApp->Event_Open());
     mGlobals.sListName = QStringLiteral("old.spl");
     mGlobals.iScore = 1;
@@ -212,6 +228,17 @@ void TestApp::handedOverListReplacesAnOpenResultsWindow()
 
     mApp->Event_OpenDocument(path);
 
+    if (damaged) {
+        QCOMPARE(mPlatform->dialogs.messages, QStringList{QStringLiteral("Incorrect File Type [1]")});
+        QCOMPARE(closed.count(), 0);
+        QCOMPARE(wResults2::existing(), old);
+        QVERIFY(!wMain::exists());
+        QVERIFY(!wSplash::exists());
+        QCOMPARE(mGlobals.sListName, QStringLiteral("old.spl"));
+        QCOMPARE(mGlobals.iScore, 1);
+        QCOMPARE(mGlobals.iAsked, 3);
+        return;
+    }
     QCOMPARE(closed.count(), 1);
     QCOMPARE(scoreSeenOnClose, 1); // closed before the new list reset the score
     QVERIFY(!wResults2::exists());
