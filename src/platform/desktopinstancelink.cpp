@@ -25,6 +25,8 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include <optional>
+
 #include <unistd.h>
 
 namespace zav::platform {
@@ -58,15 +60,56 @@ QByteArray message(const QStringList &paths)
     return bytes;
 }
 
-// The display the program shows its windows on, as part of a file name.
-QString displayKey()
+// DISPLAY's "[host]:display[.screen]" as one text per X server and screen:
+// the host in small letters and empty for this machine's own server, the
+// numbers without leading zeros, screen 0 where none is named. Empty for
+// any other form (a protocol or a socket's path, DECnet's "::", an IPv6
+// address): those are taken as they stand.
+QString x11Display(const QString &text)
 {
-    const QString platform = QGuiApplication::platformName();
+    const qsizetype colon = text.lastIndexOf(u':');
+    if (colon < 0)
+        return {};
+    QString host = text.first(colon).toLower();
+    for (const QChar c : std::as_const(host)) {
+        if (!((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'.' || c == u'-'))
+            return {};
+    }
+    // Both are this machine's server: "unix" names its local socket, and X's
+    // own authority files take "localhost" for this machine too. Other names
+    // are not looked up.
+    if (host == QLatin1String("unix") || host == QLatin1String("localhost"))
+        host.clear();
+    const QStringView rest = QStringView(text).sliced(colon + 1);
+    const qsizetype dot = rest.indexOf(u'.');
+    auto number = [](QStringView digits) -> std::optional<uint> {
+        if (digits.isEmpty() || digits.size() > 9)
+            return std::nullopt;
+        for (const QChar c : digits) {
+            if (c < u'0' || c > u'9')
+                return std::nullopt;
+        }
+        return digits.toUInt();
+    };
+    const auto display = number(dot < 0 ? rest : rest.first(dot));
+    const auto screen = dot < 0 ? std::optional<uint>(0) : number(rest.sliced(dot + 1));
+    if (!display || !screen)
+        return {};
+    return QStringLiteral("%1:%2.%3").arg(host).arg(*display).arg(*screen);
+}
+} // namespace
+
+QString DesktopInstanceLink::displayKey(const QString &platform, const QString &displayText)
+{
     QString display;
-    if (platform == QLatin1String("xcb"))
-        display = qEnvironmentVariable("DISPLAY");
-    else if (platform.startsWith(QLatin1String("wayland")))
-        display = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+    if (platform == QLatin1String("xcb")) {
+        // One copy per X server and screen, however DISPLAY spells it.
+        display = x11Display(displayText);
+        if (display.isEmpty())
+            display = displayText;
+    } else if (platform.startsWith(QLatin1String("wayland"))) {
+        display = displayText.isEmpty() ? QStringLiteral("wayland-0") : displayText;
+    }
     // Platforms without a display (offscreen) count as one display each.
     if (display.isEmpty())
         display = platform;
@@ -84,6 +127,7 @@ QString displayKey()
     return key;
 }
 
+namespace {
 // True when a copy listens on name (a socket file without one refuses).
 bool answers(const QString &name)
 {
@@ -144,8 +188,12 @@ QString DesktopInstanceLink::defaultServerName()
     if (runtime.isEmpty())
         return {};
     const QString program = QCoreApplication::applicationName().toLower();
+    const QString platform = QGuiApplication::platformName();
+    const QString display = qEnvironmentVariable(
+        platform.startsWith(QLatin1String("wayland")) ? "WAYLAND_DISPLAY" : "DISPLAY");
     return QDir(runtime).filePath(QStringLiteral("zav-%1-%2-%3")
-                                      .arg(program, QString::number(::getuid()), displayKey()));
+                                      .arg(program, QString::number(::getuid()),
+                                           displayKey(platform, display)));
 }
 
 QString DesktopInstanceLink::serverName()

@@ -43,6 +43,9 @@ public:
     // The socket's path for the running application: "<runtime
     // folder>/zav-<program>-<user id>-<display>". Needs the GUI application.
     static QString defaultServerName();
+    // The display part of that name, for the platform's display as its
+    // environment gives it (DISPLAY on X11, WAYLAND_DISPLAY on Wayland).
+    static QString displayKey(const QString &platform, const QString &display);
 
 private:
     QString mServerName;

@@ -215,6 +215,8 @@ private slots:
     void linkTakesOverFromNobody();
     void secondListenerIsToldAnotherCopyRuns();
     void linkIgnoresWhatIsNotAHandOver();
+    void oneSocketPerDisplay_data();
+    void oneSocketPerDisplay();
 
     // The program.
     void secondQuilloryHandsItsListToTheRunningOne_data();
@@ -491,6 +493,43 @@ void TestHandOver::linkIgnoresWhatIsNotAHandOver()
     QTRY_VERIFY(later.finished());
     QVERIFY(later.taken());
     QCOMPARE(received, QList<QStringList>{QStringList{QStringLiteral("/lists/pets.spl")}});
+}
+
+void TestHandOver::oneSocketPerDisplay_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("display"); // DISPLAY, or WAYLAND_DISPLAY on Wayland
+    QTest::addColumn<QString>("key");
+    // One X server on this machine, however DISPLAY names it: no host, the
+    // local socket's "unix" or "localhost" (X's own authority files take
+    // these as one display), screen 0 said or not, leading zeros.
+    QTest::newRow("X :65") << "xcb" << ":65" << ":65.0";
+    QTest::newRow("X :65.0") << "xcb" << ":65.0" << ":65.0";
+    QTest::newRow("X unix:65") << "xcb" << "unix:65" << ":65.0";
+    QTest::newRow("X localhost:65") << "xcb" << "localhost:65" << ":65.0";
+    QTest::newRow("X LOCALHOST:65.0") << "xcb" << "LOCALHOST:65.0" << ":65.0";
+    QTest::newRow("X :065") << "xcb" << ":065" << ":65.0";
+    // Others stay apart: another display, another screen of it (its own
+    // monitor), another machine (by its name, without looking it up).
+    QTest::newRow("X :66") << "xcb" << ":66" << ":66.0";
+    QTest::newRow("X :65.1") << "xcb" << ":65.1" << ":65.1";
+    QTest::newRow("X other host") << "xcb" << "Classroom-3:65" << "classroom-3:65.0";
+    QTest::newRow("X other host, screen 0") << "xcb" << "classroom-3:65.0" << "classroom-3:65.0";
+    // What is not a display name of this form is taken as it stands.
+    QTest::newRow("X no number") << "xcb" << "screen" << "screen";
+    QTest::newRow("X a socket's path") << "xcb" << "/tmp/x/Display:0" << "_tmp_x_Display:0";
+    QTest::newRow("X unset") << "xcb" << "" << "xcb";
+    QTest::newRow("Wayland") << "wayland" << "wayland-1" << "wayland-1";
+    QTest::newRow("Wayland unset") << "wayland" << "" << "wayland-0";
+    QTest::newRow("no display") << "offscreen" << ":65" << "offscreen";
+}
+
+void TestHandOver::oneSocketPerDisplay()
+{
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+    QFETCH(QString, key);
+    QCOMPARE(DesktopInstanceLink::displayKey(platform, display), key);
 }
 
 // ---- The program -------------------------------------------------------------
