@@ -39,6 +39,9 @@ public:
     // waits (a sound playing to its end, a question or message on screen)
     // are opened once the wait is over (App_handover.cpp).
     void mDocumentsHandedOver(const QStringList &paths);
+    // Lists handed over and not yet opened are kept up to this many, the
+    // newest; older ones are dropped unopened.
+    static constexpr qsizetype kMaxHandedOverLists = 32;
 
     bool _HelpAbout_Action();
     bool _HelpZavQuilloryHelp_Action();
