@@ -11,6 +11,10 @@
 // leaves its socket file behind; the next copy finds that nobody answers on
 // it, removes it and listens in its place. Two copies starting at the same
 // moment settle who listens under a lock file next to the socket.
+//
+// What connects cannot wear the running copy down: a connection is held
+// only until its message is in or its time is up, only so many are held at
+// once, and a socket that stops listening (accepting failed) listens again.
 
 #include "networkservices.h"
 
@@ -24,6 +28,10 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <deque>
+#include <optional>
 
 #include <unistd.h>
 
@@ -38,6 +46,8 @@ constexpr int kLockWaitMs = 2000;
 constexpr int kProbeMs = 500;
 // A hand-over is a few paths; anything larger is not ours.
 constexpr qint64 kMaxMessageBytes = 1 << 20;
+// Listening again after it failed is tried at growing intervals up to this.
+constexpr int kMaxRelistenMs = 30000;
 
 // Every hand-over starts with these bytes: whatever else connects is sent
 // away at its first bytes.
@@ -58,15 +68,56 @@ QByteArray message(const QStringList &paths)
     return bytes;
 }
 
-// The display the program shows its windows on, as part of a file name.
-QString displayKey()
+// DISPLAY's "[host]:display[.screen]" as one text per X server and screen:
+// the host in small letters and empty for this machine's own server, the
+// numbers without leading zeros, screen 0 where none is named. Empty for
+// any other form (a protocol or a socket's path, DECnet's "::", an IPv6
+// address): those are taken as they stand.
+QString x11Display(const QString &text)
 {
-    const QString platform = QGuiApplication::platformName();
+    const qsizetype colon = text.lastIndexOf(u':');
+    if (colon < 0)
+        return {};
+    QString host = text.first(colon).toLower();
+    for (const QChar c : std::as_const(host)) {
+        if (!((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'.' || c == u'-'))
+            return {};
+    }
+    // Both are this machine's server: "unix" names its local socket, and X's
+    // own authority files take "localhost" for this machine too. Other names
+    // are not looked up.
+    if (host == QLatin1String("unix") || host == QLatin1String("localhost"))
+        host.clear();
+    const QStringView rest = QStringView(text).sliced(colon + 1);
+    const qsizetype dot = rest.indexOf(u'.');
+    auto number = [](QStringView digits) -> std::optional<uint> {
+        if (digits.isEmpty() || digits.size() > 9)
+            return std::nullopt;
+        for (const QChar c : digits) {
+            if (c < u'0' || c > u'9')
+                return std::nullopt;
+        }
+        return digits.toUInt();
+    };
+    const auto display = number(dot < 0 ? rest : rest.first(dot));
+    const auto screen = dot < 0 ? std::optional<uint>(0) : number(rest.sliced(dot + 1));
+    if (!display || !screen)
+        return {};
+    return QStringLiteral("%1:%2.%3").arg(host).arg(*display).arg(*screen);
+}
+} // namespace
+
+QString DesktopInstanceLink::displayKey(const QString &platform, const QString &displayText)
+{
     QString display;
-    if (platform == QLatin1String("xcb"))
-        display = qEnvironmentVariable("DISPLAY");
-    else if (platform.startsWith(QLatin1String("wayland")))
-        display = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+    if (platform == QLatin1String("xcb")) {
+        // One copy per X server and screen, however DISPLAY spells it.
+        display = x11Display(displayText);
+        if (display.isEmpty())
+            display = displayText;
+    } else if (platform.startsWith(QLatin1String("wayland"))) {
+        display = displayText.isEmpty() ? QStringLiteral("wayland-0") : displayText;
+    }
     // Platforms without a display (offscreen) count as one display each.
     if (display.isEmpty())
         display = platform;
@@ -84,6 +135,7 @@ QString displayKey()
     return key;
 }
 
+namespace {
 // True when a copy listens on name (a socket file without one refuses).
 bool answers(const QString &name)
 {
@@ -94,17 +146,19 @@ bool answers(const QString &name)
     return connected;
 }
 
+enum class Message { Partial, Taken, Refused };
+
 // Reads what a later copy sends on socket: once the whole message is in,
 // answers that it was taken, closes and passes the paths on.
-void take(QLocalSocket *socket, const std::function<void(const QStringList &)> &onDocuments)
+Message take(QLocalSocket *socket, const std::function<void(const QStringList &)> &onDocuments)
 {
     const QByteArray start = socket->peek(kMessageTag.size());
     if (!kMessageTag.startsWith(start) || socket->bytesAvailable() > kMaxMessageBytes) {
         socket->abort();
-        return;
+        return Message::Refused;
     }
     if (start.size() < kMessageTag.size())
-        return; // the rest is still on its way
+        return Message::Partial; // the rest is still on its way
     QDataStream in(socket);
     in.setVersion(QDataStream::Qt_6_4);
     in.startTransaction();
@@ -114,26 +168,157 @@ void take(QLocalSocket *socket, const std::function<void(const QStringList &)> &
     if (!in.commitTransaction()) {
         // Only part of it has come: wait for the rest. Anything else is
         // not a hand-over.
-        if (in.status() != QDataStream::ReadPastEnd)
+        if (in.status() != QDataStream::ReadPastEnd) {
             socket->abort();
-        return;
+            return Message::Refused;
+        }
+        return Message::Partial;
     }
     socket->write(&kTaken, 1);
     socket->disconnectFromServer();
     if (onDocuments)
         onDocuments(paths);
+    return Message::Taken;
+}
+
+// Listens on the name, unless another copy answers on it. Listening with
+// access options takes the name over even from a copy that runs, so this
+// copy listens only once nobody answers on it; the lock keeps two copies
+// starting together from both finding nobody. A copy that cannot get the
+// lock in time still starts.
+InstanceLink::ListenResult claim(QLocalServer &server, const QString &name)
+{
+    QLockFile lock(name + QStringLiteral(".lock"));
+    const bool locked = lock.tryLock(kLockWaitMs);
+    if (answers(name))
+        return InstanceLink::ListenResult::AnotherCopyRuns;
+    if (locked)
+        QLocalServer::removeServer(name); // left by a copy that crashed
+    return server.listen(name) ? InstanceLink::ListenResult::Listening
+                               : InstanceLink::ListenResult::Failed;
 }
 } // namespace
 
-DesktopInstanceLink::DesktopInstanceLink(const QString &serverName)
+// The running copy's side: the server and the connections it holds.
+class HandOverListener final : public QObject {
+public:
+    HandOverListener(const QString &name, std::function<void(const QStringList &)> onDocuments,
+                     const HandOverLimits &limits)
+        : QObject(QCoreApplication::instance()) // see listen()
+        , mName(name)
+        , mOnDocuments(std::move(onDocuments))
+        , mLimits(limits)
+        , mServer(new QLocalServer(this))
+    {
+        mServer->setSocketOptions(QLocalServer::UserAccessOption);
+        QObject::connect(mServer, &QLocalServer::newConnection, this, [this] { acceptAll(); });
+        // When accepting fails (out of file descriptors, say), Qt closes the
+        // server for good and removes its socket file, saying nothing but
+        // dropping the server's socket notifier; a later copy would then
+        // find nobody and start a second one.
+        mServer->installEventFilter(this);
+        mRelisten.setSingleShot(true);
+        QObject::connect(&mRelisten, &QTimer::timeout, this, [this] { listenAgain(); });
+    }
+
+    ~HandOverListener() override
+    {
+        // Closing removes the socket file.
+        mServer->removeEventFilter(this);
+        delete mServer;
+    }
+
+    InstanceLink::ListenResult listen() { return claim(*mServer, mName); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == mServer && event->type() == QEvent::ChildRemoved && !mServer->isListening()
+            && !mRelisten.isActive()) {
+            mRetryMs = mLimits.relistenMs;
+            mRelisten.start(0);
+        }
+        return false;
+    }
+
+private:
+    void listenAgain()
+    {
+        if (mServer->isListening())
+            return;
+        switch (claim(*mServer, mName)) {
+        case InstanceLink::ListenResult::Listening:
+        case InstanceLink::ListenResult::AnotherCopyRuns: // that one takes the hand-overs now
+            return;
+        case InstanceLink::ListenResult::Failed:
+            mRelisten.start(mRetryMs);
+            mRetryMs = qMin(qMax(1, mRetryMs) * 2, kMaxRelistenMs);
+            return;
+        }
+    }
+
+    void acceptAll()
+    {
+        while (QLocalSocket *socket = mServer->nextPendingConnection())
+            hold(socket);
+    }
+
+    // Every connection is held only so long and only so many at once, so
+    // that connections left open cannot use up the program's file limit:
+    // the oldest one whose message is not in makes room for a new one.
+    void hold(QLocalSocket *socket)
+    {
+        std::erase_if(mHeld, [](const QPointer<QLocalSocket> &held) { return held.isNull(); });
+        while (!mHeld.empty() && int(mHeld.size()) >= mLimits.connections) {
+            const QPointer<QLocalSocket> oldest = mHeld.front();
+            mHeld.pop_front();
+            if (oldest)
+                oldest->abort();
+        }
+        mHeld.emplace_back(socket);
+
+        auto *limit = new QTimer(socket);
+        limit->setSingleShot(true);
+        auto read = [this, socket, limit] {
+            const Message message = take(socket, mOnDocuments);
+            if (message != Message::Partial) {
+                limit->stop();
+                std::erase(mHeld, QPointer<QLocalSocket>(socket));
+            }
+            return message;
+        };
+        QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        QObject::connect(socket, &QLocalSocket::readyRead, socket, [read] { read(); });
+        // A message still not whole at the limit is given up. What has come
+        // is read first: the program may have been too busy to read it.
+        QObject::connect(limit, &QTimer::timeout, socket, [socket, read] {
+            if (read() == Message::Partial)
+                socket->abort();
+        });
+        limit->start(mLimits.messageMs);
+        if (socket->bytesAvailable() > 0)
+            read();
+    }
+
+    QString mName;
+    std::function<void(const QStringList &)> mOnDocuments;
+    HandOverLimits mLimits;
+    QLocalServer *mServer;
+    std::deque<QPointer<QLocalSocket>> mHeld; // oldest first; messages not yet in
+    QTimer mRelisten;
+    int mRetryMs = 0;
+};
+
+DesktopInstanceLink::DesktopInstanceLink(const QString &serverName, const HandOverLimits &limits)
     : mServerName(serverName)
+    , mLimits(limits)
 {
 }
 
 DesktopInstanceLink::~DesktopInstanceLink()
 {
     // Closing removes the socket file.
-    delete mServer.data();
+    delete mListener.data();
 }
 
 QString DesktopInstanceLink::defaultServerName()
@@ -144,8 +329,12 @@ QString DesktopInstanceLink::defaultServerName()
     if (runtime.isEmpty())
         return {};
     const QString program = QCoreApplication::applicationName().toLower();
+    const QString platform = QGuiApplication::platformName();
+    const QString display = qEnvironmentVariable(
+        platform.startsWith(QLatin1String("wayland")) ? "WAYLAND_DISPLAY" : "DISPLAY");
     return QDir(runtime).filePath(QStringLiteral("zav-%1-%2-%3")
-                                      .arg(program, QString::number(::getuid()), displayKey()));
+                                      .arg(program, QString::number(::getuid()),
+                                           displayKey(platform, display)));
 }
 
 QString DesktopInstanceLink::serverName()
@@ -192,38 +381,18 @@ DesktopInstanceLink::listen(std::function<void(const QStringList &)> onDocuments
     const QString name = serverName();
     if (name.isEmpty())
         return ListenResult::Failed;
-    if (mServer)
+    if (mListener)
         return ListenResult::Listening;
-
-    // Listening with access options takes the name over even from a copy
-    // that runs, so this copy listens only once nobody answers on it; the
-    // lock keeps two copies starting together from both finding nobody. A
-    // copy that cannot get the lock in time still starts.
-    QLockFile lock(name + QStringLiteral(".lock"));
-    const bool locked = lock.tryLock(kLockWaitMs);
-    if (answers(name))
-        return ListenResult::AnotherCopyRuns;
-    if (locked)
-        QLocalServer::removeServer(name); // left by a copy that crashed
 
     // Owned by the application, so the socket closes (and its file goes)
     // while the event loop's objects still exist.
-    auto *server = new QLocalServer(QCoreApplication::instance());
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(name)) {
-        delete server;
-        return ListenResult::Failed;
+    auto *listener = new HandOverListener(name, std::move(onDocuments), mLimits);
+    const ListenResult result = listener->listen();
+    if (result != ListenResult::Listening) {
+        delete listener;
+        return result;
     }
-    QObject::connect(server, &QLocalServer::newConnection, server, [server, onDocuments] {
-        while (QLocalSocket *socket = server->nextPendingConnection()) {
-            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            QObject::connect(socket, &QLocalSocket::readyRead, socket,
-                             [socket, onDocuments] { take(socket, onDocuments); });
-            if (socket->bytesAvailable() > 0)
-                take(socket, onDocuments);
-        }
-    });
-    mServer = server;
+    mListener = listener;
     return ListenResult::Listening;
 }
 

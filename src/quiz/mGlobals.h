@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 
 #include <array>
+#include <functional>
 
 namespace quillory {
 
@@ -64,7 +65,11 @@ public:
     // Loading a list (quizload.cpp). After a load the list is ready for the
     // quiz exactly when sListName is no longer the empty marker.
     void openWordList();
-    void dclickedWordList();
+    // The list in fOutputFile, handed over by the desktop. It is read and
+    // checked first: a list the reader refuses gets its message and changes
+    // nothing. An accepted one runs beforeReset (if any), then replaces any
+    // quiz under way with its own.
+    void dclickedWordList(const std::function<void()> &beforeReset = {});
     void readFile();
     void dclickedReadFile();
     void randomizeOrder();
@@ -103,7 +108,9 @@ public:
 
 private:
     void readListFile();
-    void loadWith(void (QuizGlobals::*reader)());
+    // The end steps of a read the reader accepted.
+    void mFinishRead();
+    void loadWith(const std::function<void()> &reader);
     void mLeaveEmptiedQuiz();
 
     QuizView *mView = nullptr;

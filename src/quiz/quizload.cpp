@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <memory>
 
 using namespace zav::listfile;
 namespace platform = zav::platform;
@@ -23,32 +24,58 @@ QString couldNotOpenMessage(const QString &listName, const QString &reason)
 {
     return QStringLiteral("The list \"%1\" could not be opened. %2").arg(listName, reason);
 }
+
+// Reads a list file and checks it as the quiz's reader will: false, with
+// the message the reader refuses it with, when it would be refused. The
+// reader is pure (bytes in, a status and a list out), so a trial read
+// says what the read into the quiz will say, and nothing changes meanwhile.
+bool readAndCheck(const QString &path, QByteArray *bytes, QString *refusal)
+{
+    QString error;
+    if (!loadListFile(path, bytes, &error)) {
+        *refusal = couldNotOpenMessage(QFileInfo(path).fileName(), error);
+        return false;
+    }
+    const auto trial = std::make_unique<ListGlobals>();
+    const ReadStatus status = parseListText(*bytes, ReadMode::Quiz, *trial);
+    if (status != ReadStatus::Ok) {
+        *refusal = readStatusMessage(status);
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 void QuizGlobals::openWordList()
 {
     if (bSoundOn)
         platform::sound().play(QStringLiteral("sndSelect"));
-    loadWith(&QuizGlobals::readFile);
+    loadWith([this] { readFile(); });
 }
 
-void QuizGlobals::dclickedWordList()
+void QuizGlobals::dclickedWordList(const std::function<void()> &beforeReset)
 {
-    // A pipe or a device handed over is refused before anything is reset,
-    // so a quiz under way goes on as it was. The reader gives the reason.
-    const QFileInfo info(fOutputFile);
-    if (!fOutputFile.isEmpty() && info.exists() && !info.isFile()) {
-        QByteArray none;
-        QString reason;
-        if (!loadListFile(fOutputFile, &none, &reason)) {
-            platform::dialogs().messageBox(couldNotOpenMessage(info.fileName(), reason));
-            return;
-        }
+    // Read and checked before anything is reset: a list the reader refuses
+    // (damaged, missing, a pipe or a device) gets its message and a quiz
+    // under way goes on as it was. An empty reference changes nothing.
+    if (fOutputFile.isEmpty())
+        return;
+    QByteArray bytes;
+    QString refusal;
+    if (!readAndCheck(fOutputFile, &bytes, &refusal)) {
+        platform::dialogs().messageBox(refusal);
+        return;
     }
-    loadWith(&QuizGlobals::dclickedReadFile);
+    if (beforeReset)
+        beforeReset();
+    loadWith([this, &bytes] {
+        sListName = QFileInfo(fOutputFile).fileName();
+        parseListText(bytes, ReadMode::Quiz, *this);
+        mFinishRead();
+    });
 }
 
-void QuizGlobals::loadWith(void (QuizGlobals::*reader)())
+void QuizGlobals::loadWith(const std::function<void()> &reader)
 {
     iCurrentWord = 1;
     iTotalWords = 0;
@@ -61,7 +88,7 @@ void QuizGlobals::loadWith(void (QuizGlobals::*reader)())
     resetSlots();
     sListName = kNullData;
 
-    (this->*reader)();
+    reader();
 
     // Only a list that was read completely names itself.
     if (isNullData(sListName)) {
@@ -82,8 +109,9 @@ void QuizGlobals::loadWith(void (QuizGlobals::*reader)())
 void QuizGlobals::mLeaveEmptiedQuiz()
 {
     // The reset above has emptied the list a quiz under way was asking from
-    // (a list handed over that could not be read): that quiz cannot go on,
-    // so it ends without results and the start window comes back.
+    // (a list handed over that asks more words than it holds: the program
+    // is ending). That quiz cannot go on, so it ends without results and
+    // the start window comes back.
     if (!mView)
         return;
     mView->closeQuizWindow();
@@ -128,12 +156,17 @@ void QuizGlobals::readListFile()
         refuse(readStatusMessage(status));
         return;
     }
+    mFinishRead();
+}
 
+void QuizGlobals::mFinishRead()
+{
     iCurrentWord = 0;
     bClean = true;
     if (iTotalWords < iAskWords) {
         // The program ends here; nothing of this list may go on to a quiz.
-        refuse(QStringLiteral("Error. Words to ask can not exceed total words. [19E]"));
+        sListName = kNullData;
+        platform::dialogs().messageBox(QStringLiteral("Error. Words to ask can not exceed total words. [19E]"));
         platform::system().quit();
         return;
     }

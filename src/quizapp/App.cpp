@@ -136,18 +136,19 @@ void App::mShowResults(bool perfect)
 
 void App::Event_OpenDocument(const QString &path)
 {
-    // A results window left open would be handed back unchanged at the end
-    // of the new quiz, showing the old score. Leave it as File > Close does
-    // (its close event still sees the old score, and the start window stays
-    // if the new file cannot be read).
-    if (wResults *w = wResults::existing())
-        w->_FileClose_Action();
-    if (wResults2 *w = wResults2::existing())
-        w->_FileClose_Action();
-
     mGlobals.fOutputFile = path;
     mGlobals.bStartByFileDrop = true;
-    mGlobals.dclickedWordList();
+    // A results window left open would be handed back unchanged at the end
+    // of the new quiz, showing the old score. Once the new list is accepted
+    // it is left as File > Close leaves it (its close event still sees the
+    // old score); a list the reader refuses leaves it up, with the name the
+    // student is typing, as it leaves a quiz under way.
+    mGlobals.dclickedWordList([] {
+        if (wResults *w = wResults::existing())
+            w->_FileClose_Action();
+        if (wResults2 *w = wResults2::existing())
+            w->_FileClose_Action();
+    });
     if (mGlobals.bTest)
         zav::platform::dialogs().messageBox(QStringLiteral("end of openDocument=TRUE"));
 }
@@ -191,11 +192,19 @@ QStringList App::documentsFromArguments(const QStringList &arguments)
 {
     QStringList documents;
     for (const QString &arg : arguments) {
-        // Not only regular files: a pipe or device named on the command line
-        // is handed on, for the reader to refuse with a message.
+        if (arg.isEmpty())
+            continue;
         const QFileInfo info(arg);
-        if (info.exists() && !info.isDir())
-            documents.append(info.absoluteFilePath());
+        // Quillory has no options of its own (Qt has taken its own out):
+        // what looks like one and names nothing is not a list.
+        if (!info.exists() && !info.isSymLink() && arg.startsWith(u'-'))
+            continue;
+        if (info.isDir())
+            continue;
+        // Not only regular files: a list that does not exist, a pipe or a
+        // device named on the command line is handed on, for the reader to
+        // refuse with its message rather than drop unseen.
+        documents.append(info.absoluteFilePath());
     }
     return documents;
 }

@@ -39,6 +39,9 @@ public:
     // waits (a sound playing to its end, a question or message on screen)
     // are opened once the wait is over (App_handover.cpp).
     void mDocumentsHandedOver(const QStringList &paths);
+    // Lists handed over and not yet opened are kept up to this many, the
+    // newest; older ones are dropped unopened.
+    static constexpr qsizetype kMaxHandedOverLists = 32;
 
     bool _HelpAbout_Action();
     bool _HelpZavQuilloryHelp_Action();
@@ -61,8 +64,10 @@ public:
     // runs once before the program ends.
     static void mQuit();
 
-    // The command-line arguments that name something other than a folder,
-    // as absolute paths.
+    // The command-line arguments that name a list, as absolute paths: every
+    // argument but a folder, an empty one and what looks like an option and
+    // names nothing. A list that does not exist is kept, so the reader says
+    // so.
     static QStringList documentsFromArguments(const QStringList &arguments);
 
 protected:

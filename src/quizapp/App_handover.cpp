@@ -47,6 +47,11 @@ bool App::mListenForDocuments(const QStringList &documents)
 void App::mDocumentsHandedOver(const QStringList &paths)
 {
     mHandedOver.append(paths);
+    // Lists that pile up while the program waits (or come by the thousand)
+    // must not fill its memory. Each list opened replaces the one before,
+    // so the newest are the ones kept.
+    if (mHandedOver.size() > kMaxHandedOverLists)
+        mHandedOver.remove(0, mHandedOver.size() - kMaxHandedOverLists);
     mTakePending = true;
     // The student looks for the list just opened: the program comes forward
     // at once, even when the list must wait.

@@ -32,6 +32,7 @@ private slots:
     void handedOverListGoesStraightIntoTheQuiz();
     void startUpShowsTheStartWindowOrGoesStraightIntoTheQuiz();
     void startUpOnTooOldASystemShowsNoWindow();
+    void handedOverListReplacesAnOpenResultsWindow_data();
     void handedOverListReplacesAnOpenResultsWindow();
     void handedOverBadFileLeavesTheStartWindow_data();
     void handedOverBadFileLeavesTheStartWindow();
@@ -196,10 +197,25 @@ void TestApp::startUpOnTooOldASystemShowsNoWindow()
     QVERIFY(!wMain::exists());
 }
 
+void TestApp::handedOverListReplacesAnOpenResultsWindow_data()
+{
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("a list") << false;
+    // Refused before anything changes: the results stay up, the name being
+    // typed with them, and nothing is reported yet.
+    QTest::newRow("a damaged list") << true;
+}
+
 void TestApp::handedOverListReplacesAnOpenResultsWindow()
 {
+    QFETCH(bool, damaged);
     const QString path = apptest::writeList(mDir.path(), QStringLiteral("pets.spl"),
                                             {QStringLiteral("kitten"), QStringLiteral("puppy")});
+    if (damaged) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("just some notes\n");
+    }
     QVERIFY(mApp->Event_Open());
     mGlobals.sListName = QStringLiteral("old.spl");
     mGlobals.iScore = 1;
@@ -212,6 +228,17 @@ void TestApp::handedOverListReplacesAnOpenResultsWindow()
 
     mApp->Event_OpenDocument(path);
 
+    if (damaged) {
+        QCOMPARE(mPlatform->dialogs.messages, QStringList{QStringLiteral("Incorrect File Type [1]")});
+        QCOMPARE(closed.count(), 0);
+        QCOMPARE(wResults2::existing(), old);
+        QVERIFY(!wMain::exists());
+        QVERIFY(!wSplash::exists());
+        QCOMPARE(mGlobals.sListName, QStringLiteral("old.spl"));
+        QCOMPARE(mGlobals.iScore, 1);
+        QCOMPARE(mGlobals.iAsked, 3);
+        return;
+    }
     QCOMPARE(closed.count(), 1);
     QCOMPARE(scoreSeenOnClose, 1); // closed before the new list reset the score
     QVERIFY(!wResults2::exists());
@@ -228,6 +255,8 @@ void TestApp::handedOverBadFileLeavesTheStartWindow_data()
     const QString notAFile = QStringLiteral("The list \"bad.spl\" could not be opened. It is not an ordinary file.");
     QTest::newRow("named pipe") << "pipe" << notAFile;
     QTest::newRow("endless device") << "device" << notAFile;
+    QTest::newRow("no such file")
+        << "missing" << QStringLiteral("The list \"bad.spl\" could not be opened. No such file or directory");
 }
 
 void TestApp::handedOverBadFileLeavesTheStartWindow()
@@ -240,6 +269,8 @@ void TestApp::handedOverBadFileLeavesTheStartWindow()
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else if (kind == QLatin1String("device")) {
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (kind == QLatin1String("missing")) {
+        QVERIFY(!QFileInfo::exists(path));
     } else {
         QFile bad(path);
         QVERIFY(bad.open(QIODevice::WriteOnly));
@@ -262,13 +293,15 @@ void TestApp::commandLineArgumentsThatNameFiles()
     const QString list = apptest::writeList(mDir.path(), QStringLiteral("a list.spl"),
                                             {QStringLiteral("kitten")});
     const QString relative = QDir::current().relativeFilePath(list);
-    // A pipe is handed on, to be refused with a message rather than unseen.
+    // A pipe and a list that does not exist are handed on, to be refused
+    // with a message rather than unseen.
     const QString pipe = QDir(mDir.path()).filePath(QStringLiteral("pipe.spl"));
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    const QStringList args{relative, QStringLiteral("--no-such-option"), mDir.path(),
-                           QDir(mDir.path()).filePath(QStringLiteral("missing.spl")),
-                           QStringLiteral("; rm -rf x"), pipe};
-    QCOMPARE(App::documentsFromArguments(args), (QStringList{list, pipe}));
+    const QString missing = QDir(mDir.path()).filePath(QStringLiteral("missing.spl"));
+    const QStringList args{relative, QStringLiteral("--no-such-option"), mDir.path(), QString(),
+                           missing, QStringLiteral("; rm -rf x"), pipe};
+    QCOMPARE(App::documentsFromArguments(args),
+             (QStringList{list, missing, QDir::current().absoluteFilePath(QStringLiteral("; rm -rf x")), pipe}));
 }
 
 void TestApp::helpItemsAreEnabledAndHandledByTheApplication()

@@ -10,12 +10,15 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLocalSocket>
+#include <QLocalServer>
 #include <QProcess>
 #include <QThread>
 
 #include <memory>
+#include <vector>
 
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -157,6 +160,53 @@ private:
     qint64 mTookMs = -1;
 };
 
+// Uses up this process's file descriptors (its limit lowered for the
+// while), and gives them back.
+class OutOfFiles {
+public:
+    ~OutOfFiles() { release(); }
+    // All but one are taken.
+    bool leaveOne()
+    {
+        if (::getrlimit(RLIMIT_NOFILE, &mOld) != 0)
+            return false;
+        int highest = 0;
+        const QStringList open = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System);
+        for (const QString &fd : open)
+            highest = qMax(highest, fd.toInt());
+        rlimit low = mOld;
+        low.rlim_cur = rlim_t(highest + 1 + 8);
+        if (low.rlim_cur > mOld.rlim_cur || ::setrlimit(RLIMIT_NOFILE, &low) != 0)
+            return false;
+        mLowered = true;
+        if (!takeTheRest())
+            return false;
+        ::close(mTaken.back());
+        mTaken.pop_back();
+        return true;
+    }
+    bool takeTheRest()
+    {
+        for (int fd; (fd = ::dup(STDERR_FILENO)) >= 0;)
+            mTaken.push_back(fd);
+        return errno == EMFILE && !mTaken.empty();
+    }
+    void release()
+    {
+        for (int fd : mTaken)
+            ::close(fd);
+        mTaken.clear();
+        if (mLowered)
+            ::setrlimit(RLIMIT_NOFILE, &mOld);
+        mLowered = false;
+    }
+
+private:
+    rlimit mOld{};
+    bool mLowered = false;
+    std::vector<int> mTaken;
+};
+
 // Tells when some process opens a file (the test itself does not).
 class OpenWatch {
 public:
@@ -207,6 +257,7 @@ private slots:
     void copyStartingAtTheSameMoment();
     void listHandedOverDuringASoundOpensAfterIt();
     void listHandedOverWhileAskingOpensAfterTheAnswer();
+    void listsPilingUpDuringAWaitAreBounded();
 
     // The link.
     void linkCarriesThePaths_data();
@@ -215,8 +266,16 @@ private slots:
     void linkTakesOverFromNobody();
     void secondListenerIsToldAnotherCopyRuns();
     void linkIgnoresWhatIsNotAHandOver();
+    void linkGivesUpAMessageNotInInTime_data();
+    void linkGivesUpAMessageNotInInTime();
+    void linkHoldsOnlySoManyConnections();
+    void linkListensAgainWhenAcceptingFails_data();
+    void linkListensAgainWhenAcceptingFails();
+    void oneSocketPerDisplay_data();
+    void oneSocketPerDisplay();
 
     // The program.
+    void secondQuilloryHandsItsListToTheRunningOne_data();
     void secondQuilloryHandsItsListToTheRunningOne();
     void twoQuilloriesOneList();
     void socketOfAKilledQuilloryDoesNotStopTheNext();
@@ -395,6 +454,35 @@ void TestHandOver::listHandedOverWhileAskingOpensAfterTheAnswer()
     QVERIFY(!wReally::exists());
 }
 
+void TestHandOver::listsPilingUpDuringAWaitAreBounded()
+{
+    const QString first = writeList(QStringLiteral("first.spl"), {QStringLiteral("cat"), QStringLiteral("dog")});
+    mApp->mStartUp({first});
+    QTRY_VERIFY(wMain::exists()); // opens once the start window is drawn
+    MenuBar1::instance()->dispatch(items::FileClose);
+    wReally *really = wReally::existing();
+    QVERIFY(really); // "end the quiz?" waits for the student
+
+    // Far more lists than are kept come while the question waits; none of
+    // them exists, so each one opened says so.
+    const int handed = int(App::kMaxHandedOverLists) + 20;
+    for (int i = 0; i < handed; ++i)
+        QVERIFY(link().handOverFromLaterCopy({mDir->filePath(QStringLiteral("list%1.spl").arg(i))}));
+    clickCanvas(really->cvNo);
+
+    auto refusal = [](int i) {
+        return QStringLiteral("The list \"list%1.spl\" could not be opened. No such file or directory").arg(i);
+    };
+    QTRY_COMPARE(mPlatform->dialogs.messages.size(), int(App::kMaxHandedOverLists));
+    QCoreApplication::processEvents();
+    QCOMPARE(mPlatform->dialogs.messages.size(), int(App::kMaxHandedOverLists));
+    // The newest are the ones opened, in the order they came.
+    QCOMPARE(mPlatform->dialogs.messages.first(), refusal(handed - int(App::kMaxHandedOverLists)));
+    QCOMPARE(mPlatform->dialogs.messages.last(), refusal(handed - 1));
+    QCOMPARE(mGlobals.sListName, QStringLiteral("first.spl"));
+    QVERIFY(wMain::exists());
+}
+
 // ---- The link ----------------------------------------------------------------
 
 void TestHandOver::linkCarriesThePaths_data()
@@ -492,10 +580,172 @@ void TestHandOver::linkIgnoresWhatIsNotAHandOver()
     QCOMPARE(received, QList<QStringList>{QStringList{QStringLiteral("/lists/pets.spl")}});
 }
 
+void TestHandOver::oneSocketPerDisplay_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("display"); // DISPLAY, or WAYLAND_DISPLAY on Wayland
+    QTest::addColumn<QString>("key");
+    // One X server on this machine, however DISPLAY names it: no host, the
+    // local socket's "unix" or "localhost" (X's own authority files take
+    // these as one display), screen 0 said or not, leading zeros.
+    QTest::newRow("X :65") << "xcb" << ":65" << ":65.0";
+    QTest::newRow("X :65.0") << "xcb" << ":65.0" << ":65.0";
+    QTest::newRow("X unix:65") << "xcb" << "unix:65" << ":65.0";
+    QTest::newRow("X localhost:65") << "xcb" << "localhost:65" << ":65.0";
+    QTest::newRow("X LOCALHOST:65.0") << "xcb" << "LOCALHOST:65.0" << ":65.0";
+    QTest::newRow("X :065") << "xcb" << ":065" << ":65.0";
+    // Others stay apart: another display, another screen of it (its own
+    // monitor), another machine (by its name, without looking it up).
+    QTest::newRow("X :66") << "xcb" << ":66" << ":66.0";
+    QTest::newRow("X :65.1") << "xcb" << ":65.1" << ":65.1";
+    QTest::newRow("X other host") << "xcb" << "Classroom-3:65" << "classroom-3:65.0";
+    QTest::newRow("X other host, screen 0") << "xcb" << "classroom-3:65.0" << "classroom-3:65.0";
+    // What is not a display name of this form is taken as it stands.
+    QTest::newRow("X no number") << "xcb" << "screen" << "screen";
+    QTest::newRow("X a socket's path") << "xcb" << "/tmp/x/Display:0" << "_tmp_x_Display:0";
+    QTest::newRow("X unset") << "xcb" << "" << "xcb";
+    QTest::newRow("Wayland") << "wayland" << "wayland-1" << "wayland-1";
+    QTest::newRow("Wayland unset") << "wayland" << "" << "wayland-0";
+    QTest::newRow("no display") << "offscreen" << ":65" << "offscreen";
+}
+
+void TestHandOver::oneSocketPerDisplay()
+{
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+    QFETCH(QString, key);
+    QCOMPARE(DesktopInstanceLink::displayKey(platform, display), key);
+}
+
+void TestHandOver::linkGivesUpAMessageNotInInTime_data()
+{
+    // A message as a later copy sends it, cut short.
+    QByteArray whole("zav-handover-1\n");
+    {
+        QDataStream out(&whole, QIODevice::Append);
+        out.setVersion(QDataStream::Qt_6_4);
+        out << QStringList{QStringLiteral("/lists/pets.spl"), QStringLiteral("/lists/birds.spl")};
+    }
+    QTest::addColumn<QByteArray>("sent");
+    QTest::newRow("nothing") << QByteArray();
+    QTest::newRow("the first bytes") << whole.left(5);
+    QTest::newRow("half the paths") << whole.left(whole.size() / 2);
+    QTest::newRow("all but the last byte") << whole.chopped(1);
+}
+
+void TestHandOver::linkGivesUpAMessageNotInInTime()
+{
+    QFETCH(QByteArray, sent);
+    const QString socket = mDir->filePath(QStringLiteral("link"));
+    // No time at all: the limit is reached as soon as the event loop runs.
+    DesktopInstanceLink running(socket, {.messageMs = 0});
+    QList<QStringList> received;
+    QCOMPARE(running.listen([&](const QStringList &p) { received.append(p); }), ListenResult::Listening);
+
+    QLocalSocket stalled;
+    stalled.connectToServer(socket);
+    QVERIFY(stalled.waitForConnected(1000));
+    stalled.write(sent);
+    QVERIFY(stalled.waitForBytesWritten(1000) || sent.isEmpty());
+
+    QTRY_COMPARE(stalled.state(), QLocalSocket::UnconnectedState);
+    QVERIFY(received.isEmpty());
+}
+
+void TestHandOver::linkHoldsOnlySoManyConnections()
+{
+    const QString socket = mDir->filePath(QStringLiteral("link"));
+    DesktopInstanceLink running(socket, {.connections = 4});
+    QList<QStringList> received;
+    QCOMPARE(running.listen([&](const QStringList &p) { received.append(p); }), ListenResult::Listening);
+
+    // Connections left open, one after the other, sending nothing.
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int i = 0; i < 10; ++i) {
+        idle.push_back(std::make_unique<QLocalSocket>());
+        idle.back()->connectToServer(socket);
+        QVERIFY(idle.back()->waitForConnected(1000));
+    }
+    auto openOnes = [&] {
+        QList<int> open;
+        for (int i = 0; i < int(idle.size()); ++i) {
+            if (idle[size_t(i)]->state() == QLocalSocket::ConnectedState)
+                open.append(i);
+        }
+        return open;
+    };
+    // The newest four are held; the older ones have made room.
+    QTRY_COMPARE(openOnes(), (QList<int>{6, 7, 8, 9}));
+
+    // A later copy still gets through, and the oldest held makes room.
+    LaterCopy later(socket, {QStringLiteral("/lists/pets.spl")});
+    QTRY_VERIFY(later.finished());
+    QVERIFY(later.taken());
+    QCOMPARE(received, QList<QStringList>{QStringList{QStringLiteral("/lists/pets.spl")}});
+    QTRY_COMPARE(openOnes(), (QList<int>{7, 8, 9}));
+}
+
+void TestHandOver::linkListensAgainWhenAcceptingFails_data()
+{
+    QTest::addColumn<bool>("stillOutAtFirst");
+    QTest::newRow("listening again works at once") << false;
+    QTest::newRow("listening again fails at first") << true;
+}
+
+void TestHandOver::linkListensAgainWhenAcceptingFails()
+{
+    QFETCH(bool, stillOutAtFirst);
+    const QString socket = mDir->filePath(QStringLiteral("link"));
+    DesktopInstanceLink running(socket, {.relistenMs = 0});
+    QList<QStringList> received;
+    QCOMPARE(running.listen([&](const QStringList &p) { received.append(p); }), ListenResult::Listening);
+    QLocalServer *server = nullptr;
+    for (QLocalServer *candidate : QCoreApplication::instance()->findChildren<QLocalServer *>()) {
+        if (candidate->fullServerName() == socket)
+            server = candidate;
+    }
+    QVERIFY(server);
+
+    // This process runs out of file descriptors: the one left goes to a
+    // connection, and the server has none to accept it with.
+    OutOfFiles out;
+    QVERIFY(out.leaveOne());
+    QLocalSocket connection;
+    connection.connectToServer(socket);
+    QVERIFY(connection.waitForConnected(1000));
+    server->waitForNewConnection(0);
+    // Qt closes its server for good when accepting fails.
+    QVERIFY(!server->isListening());
+    QVERIFY(!QFileInfo::exists(socket));
+
+    if (stillOutAtFirst) {
+        QVERIFY(out.takeTheRest()); // the one the closed server gave back
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QVERIFY(!server->isListening());
+    }
+    out.release();
+
+    QTRY_VERIFY(server->isListening());
+    LaterCopy later(socket, {QStringLiteral("/lists/pets.spl")});
+    QTRY_VERIFY(later.finished());
+    QVERIFY(later.taken());
+    QCOMPARE(received, QList<QStringList>{QStringList{QStringLiteral("/lists/pets.spl")}});
+}
+
 // ---- The program -------------------------------------------------------------
+
+void TestHandOver::secondQuilloryHandsItsListToTheRunningOne_data()
+{
+    QTest::addColumn<bool>("listExists");
+    QTest::newRow("a list") << true;
+    // The running one says so, as it would for a list it was started with.
+    QTest::newRow("a list that does not exist") << false;
+}
 
 void TestHandOver::secondQuilloryHandsItsListToTheRunningOne()
 {
+    QFETCH(bool, listExists);
     // This process is the running Quillory, on the link the real program
     // finds; the real program is the later copy.
     QTemporaryDir runtime;
@@ -503,7 +753,9 @@ void TestHandOver::secondQuilloryHandsItsListToTheRunningOne()
     zav::platform::install(&desktopLink);
     mApp->mStartUp({});
     QVERIFY(wSplash::exists());
-    const QString path = writeList(QStringLiteral("weather.spl"), {QStringLiteral("rain"), QStringLiteral("sun")});
+    const QString path = listExists
+        ? writeList(QStringLiteral("weather.spl"), {QStringLiteral("rain"), QStringLiteral("sun")})
+        : mDir->filePath(QStringLiteral("weather.spl"));
 
     // Named relative to its own folder, as a shell passes it.
     Quillory later(runtime.path(), {QStringLiteral("weather.spl")}, mDir->path());
@@ -511,11 +763,19 @@ void TestHandOver::secondQuilloryHandsItsListToTheRunningOne()
 
     QVERIFY2(later.endedWithZero(), later.output().constData());
     QVERIFY2(later.tookMs() < kQuickExitMs, qPrintable(QString::number(later.tookMs())));
-    QTRY_VERIFY(wMain::exists());
-    QVERIFY(!wSplash::exists());
+    if (listExists) {
+        QTRY_VERIFY(wMain::exists());
+        QVERIFY(!wSplash::exists());
+        QCOMPARE(mGlobals.sListName, QStringLiteral("weather.spl"));
+        QCOMPARE(mPlatform->speech.spoken, QStringList{QStringLiteral("rain")});
+        QVERIFY(mPlatform->dialogs.messages.isEmpty());
+    } else {
+        QTRY_COMPARE(mPlatform->dialogs.messages,
+                     QStringList{QStringLiteral("The list \"weather.spl\" could not be opened. No such file or directory")});
+        QVERIFY(wSplash::exists());
+        QVERIFY(!wMain::exists());
+    }
     QCOMPARE(mGlobals.fOutputFile, path);
-    QCOMPARE(mGlobals.sListName, QStringLiteral("weather.spl"));
-    QCOMPARE(mPlatform->speech.spoken, QStringList{QStringLiteral("rain")});
     zav::platform::install(&mPlatform->instanceLink);
 }
 

@@ -47,10 +47,8 @@ private slots:
     void everyLoadResetsTheProgress();
     void listHandedOverDuringAQuizStartsItsOwnQuiz_data();
     void listHandedOverDuringAQuizStartsItsOwnQuiz();
-    void unreadableListHandedOverDuringAQuizEndsIt_data();
-    void unreadableListHandedOverDuringAQuizEndsIt();
-    void pipeOrDeviceHandedOverDuringAQuizChangesNothing_data();
-    void pipeOrDeviceHandedOverDuringAQuizChangesNothing();
+    void refusedListHandedOverDuringAQuizChangesNothing_data();
+    void refusedListHandedOverDuringAQuizChangesNothing();
     void startValues();
 };
 
@@ -373,56 +371,34 @@ void TestLoad::listHandedOverDuringAQuizStartsItsOwnQuiz()
     QVERIFY(!wMain::exists());
 }
 
-void TestLoad::unreadableListHandedOverDuringAQuizEndsIt_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<bool>("missing");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("not a list") << QByteArray("hello\n") << false << QStringLiteral("Incorrect File Type [1]");
-    QTest::newRow("file that cannot be read") << QByteArray() << true << QString();
-}
-
-void TestLoad::unreadableListHandedOverDuringAQuizEndsIt()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(bool, missing);
-    QFETCH(QString, message);
-
-    Program program;
-    program.openQuiz(program.file(QStringLiteral("first.spl"),
-                                  ListFixture{words({QStringLiteral("cat"), QStringLiteral("dog")})}));
-    QVERIFY(quizWindow());
-    QVERIFY(!wSplash::exists());
-
-    // The reset before reading has emptied the list the quiz was asking from.
-    mGlobals.fOutputFile = missing ? program.dir.filePath(QStringLiteral("gone.spl"))
-                                   : program.file(QStringLiteral("bad.spl"), bytes);
-    mGlobals.dclickedWordList();
-    flushDeletes();
-
-    QCOMPARE(program.platform.dialogs.messages.size(), 1);
-    if (!missing)
-        QCOMPARE(program.platform.dialogs.messages.first(), message);
-    QVERIFY(!wMain::exists());
-    QVERIFY(!mGlobals.bMainIsOpen);
-    QVERIFY(wSplash::exists());
-    QVERIFY(mGlobals.bSplashIsOpen);
-    // The abandoned quiz shows no results and nothing more is asked.
-    QVERIFY(!wResults::exists() && !wResults2::exists());
-    QCOMPARE(program.platform.speech.spoken, QStringList{QStringLiteral("cat")});
-    QCOMPARE(program.platform.system.quits, 0);
-}
-
-void TestLoad::pipeOrDeviceHandedOverDuringAQuizChangesNothing_data()
+void TestLoad::refusedListHandedOverDuringAQuizChangesNothing_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("named pipe") << "pipe";
-    QTest::newRow("endless device") << "device";
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    const QString notAFile = QStringLiteral("The list \"bad.spl\" could not be opened. It is not an ordinary file.");
+    QTest::newRow("named pipe") << "pipe" << QByteArray() << notAFile;
+    QTest::newRow("endless device") << "device" << QByteArray() << notAFile;
+    QTest::newRow("no such file") << "missing" << QByteArray()
+                                  << QStringLiteral("The list \"bad.spl\" could not be opened. No such file or directory");
+    QTest::newRow("not a list") << "file" << QByteArray("hello\n") << QStringLiteral("Incorrect File Type [1]");
+    QStringList second = readableList(standardSettings(1, 1), listItems({QStringLiteral("1"), QStringLiteral("cat")}));
+    second[1] = QStringLiteral("<wordlst>");
+    QTest::newRow("second line not the list tag")
+        << "file" << scrambledText(second) << QStringLiteral("Incorrect File Type [2]");
+    Items many;
+    for (int i = 1; i <= zav::listfile::kSlots + 1; ++i)
+        many.append({QString::number(i), QStringLiteral("w%1").arg(i)});
+    QTest::newRow("more items than the list can hold")
+        << "file" << scrambledText(readableList(standardSettings(int(many.size()), 1), many))
+        << zav::listfile::readStatusMessage(zav::listfile::ReadStatus::TooManyItems);
 }
 
-void TestLoad::pipeOrDeviceHandedOverDuringAQuizChangesNothing()
+void TestLoad::refusedListHandedOverDuringAQuizChangesNothing()
 {
     QFETCH(QString, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
     Program program;
     program.openQuiz(program.file(QStringLiteral("first.spl"),
                                   ListFixture{words({QStringLiteral("cat"), QStringLiteral("dog")})}));
@@ -434,15 +410,16 @@ void TestLoad::pipeOrDeviceHandedOverDuringAQuizChangesNothing()
     const QString path = program.dir.filePath(QStringLiteral("bad.spl"));
     if (kind == QLatin1String("pipe"))
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    else
+    else if (kind == QLatin1String("device"))
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    else if (kind == QLatin1String("file"))
+        program.file(QStringLiteral("bad.spl"), bytes);
     mGlobals.fOutputFile = path;
     mGlobals.dclickedWordList();
     flushDeletes();
 
-    QCOMPARE(program.platform.dialogs.messages,
-             QStringList{QStringLiteral("The list \"bad.spl\" could not be opened. It is not an ordinary file.")});
-    // The quiz goes on where it was, in the same window.
+    QCOMPARE(program.platform.dialogs.messages, QStringList{message});
+    // The quiz goes on where it was, in the same window, its answers kept.
     QVERIFY(w && quizWindow() == w);
     QVERIFY(!wSplash::exists());
     QCOMPARE(mGlobals.sListName, QStringLiteral("first.spl"));
