@@ -91,7 +91,9 @@ public:
     // ended) does nothing.
     void mEndQuiz();
 
-    // A Quit or Close chosen outside the quiz window (wReally.cpp).
+    // A Quit or Close chosen outside the quiz window: the confirm-end
+    // dialog asks, the program quits or the start window comes back
+    // (quizquit.cpp).
     void mQuitRoutine();
 
     // Every slot's texts and asked flag back to empty (the start window).

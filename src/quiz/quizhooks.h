@@ -25,6 +25,10 @@ struct QuizHooks {
     // Closes the start window, if open, for the quiz window that has just
     // opened.
     std::function<void()> closeStartWindow;
+    // Asks the student, in front with the keyboard, whether to end the quiz
+    // (the confirm-end dialog); the answer finishes the close or quit that
+    // asked, as mGlobals.bQuit tells.
+    std::function<void()> askToEndQuiz;
 };
 
 // The program's one set of hooks.

@@ -185,15 +185,4 @@ void wReally::closeEvent(QCloseEvent *event)
     markClosed();
 }
 
-void QuizGlobals::mQuitRoutine()
-{
-    if (!bClean) {
-        zav::showInFront(wReally::instance());
-    } else if (bQuit) {
-        platform::system().quit();
-    } else if (const auto &showStart = quizHooks().showStartWindow) {
-        showStart();
-    }
-}
-
 } // namespace quillory

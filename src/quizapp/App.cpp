@@ -5,6 +5,7 @@
 #include "quiz/mGlobals.h"
 #include "quiz/quizhooks.h"
 #include "quiz/wMain.h"
+#include "quiz/wReally.h"
 #include "wAbout.h"
 #include "wHelp.h"
 #include "wResults.h"
@@ -50,6 +51,7 @@ App::App()
         if (wSplash *start = wSplash::existing())
             start->closeByProgram();
     };
+    hooks.askToEndQuiz = [] { zav::showInFront(wReally::instance()); };
 
     // Documents opened from the desktop arrive as file-open events on some
     // platforms.
