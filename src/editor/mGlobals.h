@@ -8,12 +8,10 @@
 #include "listfile/wordlist.h"
 
 #include <QFont>
-#include <QObject>
 
 namespace tessik {
 
-class EditorGlobals : public QObject, public zav::listfile::ListGlobals, public zav::AppState {
-    Q_OBJECT
+class EditorGlobals : public zav::listfile::ListGlobals, public zav::AppState {
 public:
     qint32 iWordNumber = 0; // 0-based slot of the item on the editor's page
     bool bUseAll = true;    // the quiz asks every item
@@ -83,10 +81,6 @@ public:
     // Changes that closing or quitting would lose: the list's own, or an
     // item being typed in the open editor and not yet stored.
     bool hasUnsavedChanges() const;
-
-signals:
-    // The list's name changed while the editor window is open.
-    void listNameChanged();
 
 private:
     bool saveTo(const QString &chosenPath, const QByteArray &text);

@@ -152,6 +152,7 @@ public:
     void focusWord() override;
     void showOrder(const QString &text) override;
     void showListState() override;
+    void showListName(const QString &name) override;
     bool itemBeingTyped() const override;
 
     // ---- "List Settings" handlers (wMain_settings.cpp) ----

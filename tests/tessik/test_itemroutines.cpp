@@ -2,6 +2,8 @@
 // window's view to show, what it reads from it, and that none of them acts
 // while no editor is open.
 
+#include "../editor/recordingview.h"
+
 #include "editor/mGlobals.h"
 
 #include "scriptedplatform.h"
@@ -9,30 +11,10 @@
 #include <QtTest>
 
 using namespace tessik;
+using editortest::RecordingView;
 using zav::listfile::kNullData;
 
 namespace {
-
-// Records what the routines tell the window, one line per call.
-class RecordingView : public EditorView {
-public:
-    QStringList calls;
-    EditorItem typed; // what the fields hold when the routines read them
-
-    EditorItem readItem() const override { return typed; }
-    void showItem(const EditorItem &item) override
-    {
-        calls << QStringLiteral("show %1|%2|%3").arg(item.word, item.pron, item.def);
-    }
-    void clearItem() override { calls << QStringLiteral("clear"); }
-    void focusWord() override { calls << QStringLiteral("focus"); }
-    void showOrder(const QString &text) override
-    {
-        calls << QStringLiteral("order %1").arg(text.section(QLatin1Char(' '), 5, 5));
-    }
-    void showListState() override { calls << QStringLiteral("state"); }
-    bool itemBeingTyped() const override { return false; }
-};
 
 // apple (own pronunciation, a definition), bear (pronounced as spelled in
 // other letter case, no definition), cat (pronounced as spelled).

@@ -1,0 +1,37 @@
+#pragma once
+// An editor view without a window: it writes down what the list routines of
+// mGlobals tell the editor, one line per call, and hands them the item as a
+// test says it is typed.
+
+#include "editor/editorview.h"
+
+#include <QStringList>
+
+namespace editortest {
+
+using tessik::EditorItem;
+
+// The lines: "show word|pron|def", "clear", "focus", "order N" (the item
+// number of the order line), "state", "name NAME".
+class RecordingView : public tessik::EditorView {
+public:
+    QStringList calls;
+    EditorItem typed; // what the fields hold when the routines read them
+
+    EditorItem readItem() const override { return typed; }
+    void showItem(const EditorItem &item) override
+    {
+        calls << QStringLiteral("show %1|%2|%3").arg(item.word, item.pron, item.def);
+    }
+    void clearItem() override { calls << QStringLiteral("clear"); }
+    void focusWord() override { calls << QStringLiteral("focus"); }
+    void showOrder(const QString &text) override
+    {
+        calls << QStringLiteral("order %1").arg(text.section(QLatin1Char(' '), 5, 5));
+    }
+    void showListState() override { calls << QStringLiteral("state"); }
+    void showListName(const QString &name) override { calls << QStringLiteral("name ") + name; }
+    bool itemBeingTyped() const override { return false; }
+};
+
+} // namespace editortest
