@@ -13,17 +13,21 @@ namespace tessik {
 
 class EditorGlobals : public zav::listfile::ListGlobals, public zav::AppState {
 public:
+    // The values the program starts with (mGlobals.cpp).
+    EditorGlobals();
+
     qint32 iWordNumber = 0; // 0-based slot of the item on the editor's page
     bool bUseAll = true;    // the quiz asks every item
     // The swap dialog is open. Kept by the dialog itself: the one-instance
     // helper keeps only the flags both programs share (zav::AppState).
     bool bSwapIsOpen = false;
 
-    // Everything back to the values the program starts with (mGlobals.cpp),
-    // as start-up puts it and a test before each case: an empty, unnamed list
-    // without a file, the cursor on its first item, the quiz settings and
-    // look of a new program, no quit pending, no diagnostics. The window-open
-    // flags and the view stay: the windows keep them.
+    // Everything back to the values the program starts with, as start-up
+    // puts it and a test before each case: an empty, unnamed list without a
+    // file, the cursor on its first item, the quiz settings and look of a new
+    // program, no quit pending, no diagnostics. The window-open flags and the
+    // view stay: the windows keep them (zav::OneInstance, and the swap dialog
+    // its own).
     void mReset();
 
     // Saving. Each returns whether the list was written; a failure has been

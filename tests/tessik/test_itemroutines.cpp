@@ -60,7 +60,9 @@ private slots:
     void cleanup()
     {
         mGlobals.setView(nullptr);
-        mGlobals.bMainIsOpen = false;
+        // No window of these tests is open, whatever a test pretended.
+        static_cast<zav::AppState &>(mGlobals) = zav::AppState();
+        mGlobals.bSwapIsOpen = false;
         platform.reset();
     }
 
@@ -71,6 +73,7 @@ private slots:
     void quizLengthAfterAStore();
     void nothingActsWithoutAnOpenEditor_data();
     void nothingActsWithoutAnOpenEditor();
+    void resetKeepsOnlyWhatTheWindowsKeep();
 };
 
 void TestItemRoutines::whatTheWindowIsTold_data()
@@ -177,6 +180,46 @@ void TestItemRoutines::nothingActsWithoutAnOpenEditor()
         QCOMPARE(mGlobals.sWord[1], QStringLiteral("bear"));
         QVERIFY(mGlobals.bClean);
     }
+}
+
+// The list, its settings, the quit and the look start afresh; the windows'
+// open flags and the view are theirs, and a reset while they are open must
+// not take them away.
+void TestItemRoutines::resetKeepsOnlyWhatTheWindowsKeep()
+{
+    placeCursor(2);
+    mGlobals.bRandom = false;
+    mGlobals.bSpeechOn = false;
+    mGlobals.bUseAll = false;
+    mGlobals.iAskWords = 2;
+    mGlobals.sListName = QStringLiteral("pets.spl");
+    mGlobals.fOutputFile = QStringLiteral("/tmp/pets.spl");
+    mGlobals.bClean = false;
+    mGlobals.bQuit = true;
+    mGlobals.iTheFontSize = 20;
+    mGlobals.bSplashIsOpen = true;
+    mGlobals.bHelpIsOpen = true;
+    mGlobals.bAboutIsOpen = true;
+    mGlobals.bSwapIsOpen = true;
+
+    mGlobals.mReset();
+
+    QCOMPARE(mGlobals.iTotalWords, 0);
+    QCOMPARE(mGlobals.sWord[0], kNullData);
+    QCOMPARE(mGlobals.iWordOrder[0], zav::listfile::kEmptyOrder);
+    QCOMPARE(mGlobals.iCurrentWord, 1);
+    QCOMPARE(mGlobals.iWordNumber, 0);
+    QCOMPARE(mGlobals.iAskWords, 0);
+    QVERIFY(mGlobals.bRandom && mGlobals.bSpeechOn && mGlobals.bUseAll);
+    QCOMPARE(mGlobals.sListName, kNullData);
+    QVERIFY(mGlobals.fOutputFile.isEmpty());
+    QVERIFY(mGlobals.bClean);
+    QVERIFY(!mGlobals.bQuit);
+    QCOMPARE(mGlobals.iTheFontSize, 12);
+
+    QVERIFY(mGlobals.bSplashIsOpen && mGlobals.bMainIsOpen && mGlobals.bHelpIsOpen
+            && mGlobals.bAboutIsOpen && mGlobals.bSwapIsOpen);
+    QCOMPARE(mGlobals.view(), &view);
 }
 
 QTEST_MAIN(TestItemRoutines)
