@@ -16,7 +16,8 @@ using tessik::EditorItem;
 class RecordingView : public tessik::EditorView {
 public:
     QStringList calls;
-    EditorItem typed; // what the fields hold when the routines read them
+    EditorItem typed;        // what the fields hold when the routines read them
+    bool beingTyped = false; // whether they hold typing not yet stored
 
     EditorItem readItem() const override { return typed; }
     void showItem(const EditorItem &item) override
@@ -31,7 +32,7 @@ public:
     }
     void showListState() override { calls << QStringLiteral("state"); }
     void showListName(const QString &name) override { calls << QStringLiteral("name ") + name; }
-    bool itemBeingTyped() const override { return false; }
+    bool itemBeingTyped() const override { return beingTyped; }
 };
 
 } // namespace editortest

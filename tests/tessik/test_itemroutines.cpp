@@ -1,9 +1,11 @@
 // The item routines of mGlobals without an editor window: what each tells the
 // window's view to show, what it reads from it, and that none of them acts
-// while no editor is open.
+// while no editor is open; and what the routines that open and leave a list
+// ask of the program's windows through the hooks.
 
 #include "../editor/recordingview.h"
 
+#include "editor/editorhooks.h"
 #include "editor/mGlobals.h"
 
 #include "scriptedplatform.h"
@@ -54,11 +56,13 @@ private slots:
         fillThree();
         view.calls.clear();
         view.typed = {};
+        view.beingTyped = false;
         mGlobals.setView(&view);
         mGlobals.bMainIsOpen = true;
     }
     void cleanup()
     {
+        editorHooks() = EditorHooks();
         mGlobals.setView(nullptr);
         // No window of these tests is open, whatever a test pretended.
         static_cast<zav::AppState &>(mGlobals) = zav::AppState();
@@ -74,6 +78,8 @@ private slots:
     void nothingActsWithoutAnOpenEditor_data();
     void nothingActsWithoutAnOpenEditor();
     void resetKeepsOnlyWhatTheWindowsKeep();
+    void whatTheProgramIsAsked_data();
+    void whatTheProgramIsAsked();
 };
 
 void TestItemRoutines::whatTheWindowIsTold_data()
@@ -220,6 +226,73 @@ void TestItemRoutines::resetKeepsOnlyWhatTheWindowsKeep()
     QVERIFY(mGlobals.bSplashIsOpen && mGlobals.bMainIsOpen && mGlobals.bHelpIsOpen
             && mGlobals.bAboutIsOpen && mGlobals.bSwapIsOpen);
     QCOMPARE(mGlobals.view(), &view);
+}
+
+void TestItemRoutines::whatTheProgramIsAsked_data()
+{
+    QTest::addColumn<QString>("routine"); // new, open, open cancelled, quit, close
+    QTest::addColumn<QString>("changes"); // none, list (not saved), typing (not stored)
+    QTest::addColumn<QStringList>("hooks");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<int>("quits");
+
+    const QStringList none;
+    // The editor shows before the start window closes: the start window's
+    // close ends the program while no editor is open.
+    const QStringList intoEditor{"close swap", "show editor", "close start"};
+    QTest::newRow("new list") << "new" << "none" << intoEditor << none << 0;
+    QTest::newRow("opened list") << "open" << "none" << intoEditor << QStringList{"state"} << 0;
+    QTest::newRow("open cancelled") << "open cancelled" << "none" << QStringList{"close swap"} << none << 0;
+    QTest::newRow("quit, clean") << "quit" << "none" << none << none << 1;
+    QTest::newRow("quit, unsaved") << "quit" << "list" << QStringList{"ask save"} << none << 0;
+    QTest::newRow("close, clean") << "close" << "none" << QStringList{"show start"} << none << 0;
+    QTest::newRow("close, unsaved") << "close" << "list" << QStringList{"ask save"} << none << 0;
+    QTest::newRow("close, typing") << "close" << "typing" << QStringList{"ask save"} << none << 0;
+}
+
+void TestItemRoutines::whatTheProgramIsAsked()
+{
+    QFETCH(QString, routine);
+    QFETCH(QString, changes);
+    QFETCH(QStringList, hooks);
+    QFETCH(QStringList, calls);
+    QFETCH(int, quits);
+
+    QStringList asked;
+    EditorHooks &h = editorHooks();
+    h.closeSwapDialog = [&] { asked << QStringLiteral("close swap"); };
+    h.showEditor = [&] {
+        asked << QStringLiteral("show editor");
+        // As the editor window does when it opens.
+        mGlobals.bMainIsOpen = true;
+        mGlobals.setView(&view);
+    };
+    h.closeStartWindow = [&] { asked << QStringLiteral("close start"); };
+    h.showStartWindow = [&] { asked << QStringLiteral("show start"); };
+    h.askSaveChanges = [&] { asked << QStringLiteral("ask save"); };
+
+    mGlobals.bClean = changes != QLatin1String("list");
+    view.beingTyped = changes == QLatin1String("typing");
+    if (routine == QLatin1String("new") || routine.startsWith(QLatin1String("open"))) {
+        // Reached from the start window: no editor is open.
+        mGlobals.setView(nullptr);
+        mGlobals.bMainIsOpen = false;
+        if (routine == QLatin1String("new")) {
+            mGlobals.newWordList();
+        } else {
+            platform->dialogs.openAnswers.enqueue(
+                routine == QLatin1String("open") ? QStringLiteral(ZAV_FIXTURES "/crlf.spl") : QString());
+            mGlobals.openWordList();
+        }
+    } else {
+        mGlobals.bQuit = routine == QLatin1String("quit");
+        mGlobals.mQuitRoutine();
+    }
+
+    QCOMPARE(asked, hooks);
+    QCOMPARE(view.calls, calls);
+    QCOMPARE(platform->system.quits, quits);
+    QVERIFY(platform->dialogs.messages.isEmpty());
 }
 
 QTEST_MAIN(TestItemRoutines)
