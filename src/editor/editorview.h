@@ -40,6 +40,11 @@ public:
     virtual void showListName(const QString &name) = 0;
     // Whether the item fields hold typing that is not yet stored.
     virtual bool itemBeingTyped() const = 0;
+    // Stores the typing not yet stored as OK does, with OK's messages (which
+    // wait for their answer); `waiting` names what waits for the store in
+    // the message for an item without a word. False when it was refused and
+    // the user told: the typing is still there.
+    virtual bool storeItemBeingTyped(const QString &waiting) = 0;
 };
 
 } // namespace tessik

@@ -50,6 +50,14 @@ public:
     void nextWord();
     void previousWord();
     void deleteWord();
+    // Exchanges the word, pronunciation and definition of the items in slots
+    // `from` and `to`, each slot keeping its order number, so the two change
+    // places in a quiz's order; the list is then unsaved. When the item on
+    // the editor's page is one of the two, what is being typed into it is
+    // stored first, as OK stores it, and the page shows its new content
+    // afterwards. False when nothing was exchanged: a slot outside the
+    // items, the same item twice, or a store that was refused.
+    bool swapItems(int from, int to);
 
     // ---- Editor item helpers (editing.cpp) ----
     // The editor stores at most this many items.

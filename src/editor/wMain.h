@@ -154,6 +154,7 @@ public:
     void showListState() override;
     void showListName(const QString &name) override;
     bool itemBeingTyped() const override;
+    bool storeItemBeingTyped(const QString &waiting) override;
 
     // ---- "List Settings" handlers (wMain_settings.cpp) ----
     void cbRandom_Action();

@@ -180,6 +180,11 @@ bool wMain::itemBeingTyped() const
     return mItemBeingTyped();
 }
 
+bool wMain::storeItemBeingTyped(const QString &waiting)
+{
+    return mStoreItemBeingTyped(waiting);
+}
+
 void wMain::mLightTo(const char *picture)
 {
     // Pictures are loaded once, so the same one shown again needs no redraw.

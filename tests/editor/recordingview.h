@@ -7,17 +7,21 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace editortest {
 
 using tessik::EditorItem;
 
 // The lines: "show word|pron|def", "clear", "focus", "order N" (the item
-// number of the order line), "state", "name NAME".
+// number of the order line), "state", "name NAME", "store WAITING".
 class RecordingView : public tessik::EditorView {
 public:
     QStringList calls;
     EditorItem typed;        // what the fields hold when the routines read them
     bool beingTyped = false; // whether they hold typing not yet stored
+    // What a store of the typing does and answers; unset, it stores.
+    std::function<bool()> onStore;
 
     EditorItem readItem() const override { return typed; }
     void showItem(const EditorItem &item) override
@@ -33,6 +37,11 @@ public:
     void showListState() override { calls << QStringLiteral("state"); }
     void showListName(const QString &name) override { calls << QStringLiteral("name ") + name; }
     bool itemBeingTyped() const override { return beingTyped; }
+    bool storeItemBeingTyped(const QString &waiting) override
+    {
+        calls << QStringLiteral("store ") + waiting;
+        return onStore ? onStore() : true;
+    }
 };
 
 } // namespace editortest

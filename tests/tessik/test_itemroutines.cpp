@@ -57,6 +57,7 @@ private slots:
         view.calls.clear();
         view.typed = {};
         view.beingTyped = false;
+        view.onStore = nullptr;
         mGlobals.setView(&view);
         mGlobals.bMainIsOpen = true;
     }
@@ -80,6 +81,8 @@ private slots:
     void resetKeepsOnlyWhatTheWindowsKeep();
     void whatTheProgramIsAsked_data();
     void whatTheProgramIsAsked();
+    void swapExchangesTwoItems_data();
+    void swapExchangesTwoItems();
 };
 
 void TestItemRoutines::whatTheWindowIsTold_data()
@@ -293,6 +296,69 @@ void TestItemRoutines::whatTheProgramIsAsked()
     QCOMPARE(view.calls, calls);
     QCOMPARE(platform->system.quits, quits);
     QVERIFY(platform->dialogs.messages.isEmpty());
+}
+
+void TestItemRoutines::swapExchangesTwoItems_data()
+{
+    QTest::addColumn<int>("onScreen"); // 1-based item on the editor's page; 0: no editor open
+    QTest::addColumn<QString>("store"); // what storing the typing does: stores, refuses, closes the editor
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("exchanged");
+    QTest::addColumn<QStringList>("calls");
+
+    const QString stored = QStringLiteral("store swapping the two words");
+    QTest::newRow("neither on screen") << 2 << "stores" << 0 << 2 << true << QStringList{"state"};
+    // Shown as a move shows it: a pronunciation equal to the word, and no
+    // definition, show empty.
+    QTest::newRow("one of the two on screen")
+        << 1 << "stores" << 0 << 2 << true << QStringList{stored, "show cat||", "state"};
+    QTest::newRow("the other one on screen")
+        << 3 << "stores" << 0 << 2 << true << QStringList{stored, "show apple|ap ul|A fruit.", "state"};
+    QTest::newRow("the typing refused") << 1 << "refuses" << 0 << 2 << false << QStringList{stored};
+    QTest::newRow("the editor closed while OK's message waited")
+        << 3 << "closes the editor" << 0 << 2 << false << QStringList{stored};
+    QTest::newRow("no editor open") << 0 << "stores" << 0 << 2 << true << QStringList();
+    QTest::newRow("the same item twice") << 1 << "stores" << 1 << 1 << false << QStringList();
+    QTest::newRow("past the items") << 1 << "stores" << 0 << 3 << false << QStringList();
+    QTest::newRow("before the items") << 1 << "stores" << -1 << 2 << false << QStringList();
+}
+
+void TestItemRoutines::swapExchangesTwoItems()
+{
+    QFETCH(int, onScreen);
+    QFETCH(QString, store);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, exchanged);
+    QFETCH(QStringList, calls);
+
+    placeCursor(qMax(onScreen, 1));
+    if (onScreen == 0)
+        mGlobals.bMainIsOpen = false;
+    view.onStore = [&store] {
+        if (store == QLatin1String("closes the editor"))
+            mGlobals.bMainIsOpen = false;
+        return store == QLatin1String("stores");
+    };
+    const auto item = [](int slot) {
+        const size_t s = size_t(slot);
+        return QStringList{mGlobals.sWord[s], mGlobals.sWordPron[s], mGlobals.sWordDef[s],
+                           QString::number(mGlobals.iWordOrder[s])}
+            .join(QLatin1Char('|'));
+    };
+    const QStringList before{item(0), item(1), item(2), item(3)};
+
+    QCOMPARE(mGlobals.swapItems(from, to), exchanged);
+    QCOMPARE(view.calls, calls);
+    QCOMPARE(mGlobals.bClean, !exchanged);
+    QStringList after = before;
+    if (exchanged) {
+        // The texts change places; each slot keeps its order number.
+        after[0] = QStringLiteral("cat|cat|<nulldata/>|1");
+        after[2] = QStringLiteral("apple|ap ul|A fruit.|3");
+    }
+    QCOMPARE((QStringList{item(0), item(1), item(2), item(3)}), after);
 }
 
 QTEST_MAIN(TestItemRoutines)
