@@ -85,6 +85,26 @@ public:
     bool isListFull() const { return iWordNumber >= iTotalWords && iWordNumber >= kMaxEditorItems; }
     // ---- end of editor item helpers ----
 
+    // The quiz settings the list carries, as the "List Settings" tab sets
+    // them (listsettings.cpp). A setting set to the value it has changes
+    // nothing; any other marks the list unsaved.
+    void setRandom(bool random);
+    // The say/show choice: whether the quiz speaks each word and whether it
+    // shows each definition, set together.
+    void setSayShow(bool speechOn, bool definitionsOn);
+    void setShowCorrectSpelling(bool showCorrectSpelling);
+    void setForceCorrect(bool forceCorrect);
+    // "Use All" or "Use Only" alone: the quiz length stays as it is.
+    void setUseAll(bool useAll);
+    // "Use All" chosen: the quiz asks every item, its length their count.
+    void askAllWords();
+    // The arrows: the quiz length one word longer or shorter than the tab
+    // shows it (askWordsAsWritten), within 1 and the item count. A step past
+    // those is refused with a message and changes nothing. True when the
+    // length changed.
+    bool lengthenQuiz();
+    bool shortenQuiz();
+
     // Leaving the start window for the editor (listopen.cpp).
     void openWordList();
     void newWordList();
