@@ -1,9 +1,11 @@
 // Tessik's item routines: moving the cursor through the list, storing the
-// three fields into the slot under it and deleting an item.
+// three fields into the slot under it, deleting an item and exchanging two.
 
 #include "mGlobals.h"
 
 #include "platform/platform.h"
+
+#include <utility>
 
 namespace tessik {
 
@@ -159,6 +161,51 @@ void EditorGlobals::deleteWord()
     }
     if (iTotalWords < iAskWords)
         iAskWords = iTotalWords;
+}
+
+bool EditorGlobals::swapItems(int from, int to)
+{
+    const auto holdsItem = [this](int slot) {
+        return slot >= 0 && slot < iTotalWords && slot < kSlots && isFilled(slot);
+    };
+    if (from == to || !holdsItem(from) || !holdsItem(to))
+        return false;
+    const size_t f = size_t(from), t = size_t(to);
+    const auto same = [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+    };
+    if (iWordOrder[f] == iWordOrder[t] && same(sWord[f], sWord[t])
+        && same(sWordPron[f], sWordPron[t]) && same(sWordDef[f], sWordDef[t]))
+        return false; // the same item twice: nothing to exchange
+
+    EditorView *w = bMainIsOpen ? mView : nullptr;
+    if (w && (iWordNumber == from || iWordNumber == to)) {
+        // The exchange shows the item on screen afresh, so what is being
+        // typed there is stored first, as Save stores it; when OK refuses
+        // it, nothing is exchanged.
+        if (!w->storeItemBeingTyped(QStringLiteral("swapping the two words")))
+            return false;
+        // OK's messages wait for their answer: the editor may have closed,
+        // or its list gone, meanwhile. Storing only adds items, so both
+        // slots still hold the items chosen, one of them now as typed.
+        if (!bMainIsOpen || mView != w || !holdsItem(from) || !holdsItem(to))
+            return false;
+    }
+
+    // Order numbers stay with their slots, so the items exchange places.
+    std::swap(sWord[f], sWord[t]);
+    std::swap(sWordPron[f], sWordPron[t]);
+    std::swap(sWordDef[f], sWordDef[t]);
+    bClean = false;
+
+    if (w) {
+        // Only the item on screen is shown afresh: typing into any other
+        // item stays as it is.
+        if (iWordNumber == from || iWordNumber == to)
+            w->showItem(shownItem(iWordNumber));
+        w->showListState();
+    }
+    return true;
 }
 
 } // namespace tessik

@@ -1,9 +1,10 @@
 #pragma once
-// What the list routines of mGlobals (editing.cpp, listopen.cpp) tell the
-// editor window to show, and the item they read from it. The editor window
-// implements it and registers itself with mGlobals while it is open, so the
-// routines touch no control: they run against a recording view in tests, and
-// a control can change type without them.
+// What the list routines of mGlobals (editing.cpp, listopen.cpp,
+// listdocument.cpp) tell the editor window to show, and the item they read
+// from it. The editor window implements it and registers itself with
+// mGlobals while it is open, so the routines touch no control: they run
+// against a recording view in tests, and a control can change type without
+// them.
 
 #include <QString>
 
@@ -34,8 +35,16 @@ public:
     virtual void showOrder(const QString &text) = 0;
     // Buttons, counts and the item label in line with the list.
     virtual void showListState() = 0;
+    // The list's name above the tabs; the empty marker for a list not yet
+    // saved.
+    virtual void showListName(const QString &name) = 0;
     // Whether the item fields hold typing that is not yet stored.
     virtual bool itemBeingTyped() const = 0;
+    // Stores the typing not yet stored as OK does, with OK's messages (which
+    // wait for their answer); `waiting` names what waits for the store in
+    // the message for an item without a word. False when it was refused and
+    // the user told: the typing is still there.
+    virtual bool storeItemBeingTyped(const QString &waiting) = 0;
 };
 
 } // namespace tessik

@@ -72,8 +72,8 @@ bool EditorGlobals::saveTo(const QString &chosenPath, const QByteArray &text)
     fOutputFile = path;
     bClean = true;
     sListName = QFileInfo(path).fileName();
-    if (bMainIsOpen)
-        emit listNameChanged();
+    if (bMainIsOpen && mView)
+        mView->showListName(sListName);
     return true;
 }
 

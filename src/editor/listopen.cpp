@@ -4,11 +4,7 @@
 #include "mGlobals.h"
 
 #include "editorhooks.h"
-#include "wMain.h"
-#include "wSave.h"
-#include "wSwap.h"
 
-#include "common/showinfront.h"
 #include "platform/platform.h"
 
 namespace tessik {
@@ -17,7 +13,8 @@ namespace {
 void resetForNewList(EditorGlobals &g)
 {
     // Rows of the list going away must not be exchanged in the next one.
-    wSwap::mCloseForOtherList();
+    if (const auto &closeSwap = editorHooks().closeSwapDialog)
+        closeSwap();
     g.iCurrentWord = 1;
     g.iTotalWords = 0;
     g.iWordNumber = 0;
@@ -30,11 +27,10 @@ void resetForNewList(EditorGlobals &g)
 // window with no editor open would end the program.
 void showEditorInsteadOfStart()
 {
-    wMain *editor = wMain::instance();
-    editor->raise();
-    editor->activateWindow();
-    if (editorHooks().closeStartWindow)
-        editorHooks().closeStartWindow();
+    if (const auto &showEditor = editorHooks().showEditor)
+        showEditor();
+    if (const auto &closeStart = editorHooks().closeStartWindow)
+        closeStart();
 }
 } // namespace
 
@@ -68,15 +64,16 @@ bool EditorGlobals::hasUnsavedChanges() const
 void EditorGlobals::mQuitRoutine()
 {
     if (hasUnsavedChanges()) {
-        zav::showInFront(wSave::instance());
+        if (const auto &ask = editorHooks().askSaveChanges)
+            ask();
         return;
     }
     if (bQuit) {
         zav::platform::system().quit();
         return;
     }
-    if (editorHooks().showStartWindow)
-        editorHooks().showStartWindow();
+    if (const auto &showStart = editorHooks().showStartWindow)
+        showStart();
 }
 
 } // namespace tessik

@@ -1,29 +1,33 @@
 #include "mGlobals.h"
 
+#include <memory>
+
 namespace tessik {
 
 EditorGlobals mGlobals;
 
+EditorGlobals::EditorGlobals()
+{
+    // The editor's own start values where the list's defaults differ: every
+    // slot empty and the cursor on the first item.
+    resetSlots();
+    iCurrentWord = 1;
+}
+
 void EditorGlobals::mReset()
 {
-    resetSlots();
-    iTotalWords = 0;
-    iAskWords = 0;
-    iCurrentWord = 1;
-    iWordNumber = 0;
-    bRandom = true;
-    bSpeechOn = true;
-    bDefinitionsOn = true;
-    bShowCorrectSpelling = true;
-    bForceCorrect = false;
-    bUseAll = true;
-    sListName = zav::listfile::kNullData;
-    fOutputFile.clear();
-    bClean = true;
-    bQuit = false;
-    bTest = false;
-    sTheFont = zav::kTheFontFamily;
-    iTheFontSize = 12;
+    // What the windows keep stays; all else is a fresh state's (built on
+    // the heap: the slots are large).
+    const zav::AppState windows = *this;
+    const bool swapIsOpen = bSwapIsOpen;
+    EditorView *const openView = mView;
+    *this = *std::make_unique<EditorGlobals>();
+    bSplashIsOpen = windows.bSplashIsOpen;
+    bMainIsOpen = windows.bMainIsOpen;
+    bHelpIsOpen = windows.bHelpIsOpen;
+    bAboutIsOpen = windows.bAboutIsOpen;
+    bSwapIsOpen = swapIsOpen;
+    mView = openView;
 }
 
 } // namespace tessik

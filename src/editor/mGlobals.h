@@ -8,24 +8,26 @@
 #include "listfile/wordlist.h"
 
 #include <QFont>
-#include <QObject>
 
 namespace tessik {
 
-class EditorGlobals : public QObject, public zav::listfile::ListGlobals, public zav::AppState {
-    Q_OBJECT
+class EditorGlobals : public zav::listfile::ListGlobals, public zav::AppState {
 public:
+    // The values the program starts with (mGlobals.cpp).
+    EditorGlobals();
+
     qint32 iWordNumber = 0; // 0-based slot of the item on the editor's page
     bool bUseAll = true;    // the quiz asks every item
     // The swap dialog is open. Kept by the dialog itself: the one-instance
     // helper keeps only the flags both programs share (zav::AppState).
     bool bSwapIsOpen = false;
 
-    // Everything back to the values the program starts with (mGlobals.cpp),
-    // as start-up puts it and a test before each case: an empty, unnamed list
-    // without a file, the cursor on its first item, the quiz settings and
-    // look of a new program, no quit pending, no diagnostics. The window-open
-    // flags and the view stay: the windows keep them.
+    // Everything back to the values the program starts with, as start-up
+    // puts it and a test before each case: an empty, unnamed list without a
+    // file, the cursor on its first item, the quiz settings and look of a new
+    // program, no quit pending, no diagnostics. The window-open flags and the
+    // view stay: the windows keep them (zav::OneInstance, and the swap dialog
+    // its own).
     void mReset();
 
     // Saving. Each returns whether the list was written; a failure has been
@@ -48,6 +50,14 @@ public:
     void nextWord();
     void previousWord();
     void deleteWord();
+    // Exchanges the word, pronunciation and definition of the items in slots
+    // `from` and `to`, each slot keeping its order number, so the two change
+    // places in a quiz's order; the list is then unsaved. When the item on
+    // the editor's page is one of the two, what is being typed into it is
+    // stored first, as OK stores it, and the page shows its new content
+    // afterwards. False when nothing was exchanged: a slot outside the
+    // items, the same item twice, or a store that was refused.
+    bool swapItems(int from, int to);
 
     // ---- Editor item helpers (editing.cpp) ----
     // The editor stores at most this many items.
@@ -75,6 +85,26 @@ public:
     bool isListFull() const { return iWordNumber >= iTotalWords && iWordNumber >= kMaxEditorItems; }
     // ---- end of editor item helpers ----
 
+    // The quiz settings the list carries, as the "List Settings" tab sets
+    // them (listsettings.cpp). A setting set to the value it has changes
+    // nothing; any other marks the list unsaved.
+    void setRandom(bool random);
+    // The say/show choice: whether the quiz speaks each word and whether it
+    // shows each definition, set together.
+    void setSayShow(bool speechOn, bool definitionsOn);
+    void setShowCorrectSpelling(bool showCorrectSpelling);
+    void setForceCorrect(bool forceCorrect);
+    // "Use All" or "Use Only" alone: the quiz length stays as it is.
+    void setUseAll(bool useAll);
+    // "Use All" chosen: the quiz asks every item, its length their count.
+    void askAllWords();
+    // The arrows: the quiz length one word longer or shorter than the tab
+    // shows it (askWordsAsWritten), within 1 and the item count. A step past
+    // those is refused with a message and changes nothing. True when the
+    // length changed.
+    bool lengthenQuiz();
+    bool shortenQuiz();
+
     // Leaving the start window for the editor (listopen.cpp).
     void openWordList();
     void newWordList();
@@ -83,10 +113,6 @@ public:
     // Changes that closing or quitting would lose: the list's own, or an
     // item being typed in the open editor and not yet stored.
     bool hasUnsavedChanges() const;
-
-signals:
-    // The list's name changed while the editor window is open.
-    void listNameChanged();
 
 private:
     bool saveTo(const QString &chosenPath, const QByteArray &text);

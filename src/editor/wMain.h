@@ -152,7 +152,9 @@ public:
     void focusWord() override;
     void showOrder(const QString &text) override;
     void showListState() override;
+    void showListName(const QString &name) override;
     bool itemBeingTyped() const override;
+    bool storeItemBeingTyped(const QString &waiting) override;
 
     // ---- "List Settings" handlers (wMain_settings.cpp) ----
     void cbRandom_Action();

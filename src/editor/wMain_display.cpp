@@ -18,8 +18,6 @@
 
 namespace tessik {
 
-using zav::listfile::isNullData;
-
 void wMain::mAppearanceUpdate()
 {
     const QFont base = mGlobals.mTheFont();
@@ -101,10 +99,7 @@ void wMain::mUpdateMainDisplay()
 
 void wMain::mListNameDisplay()
 {
-    if (isNullData(mGlobals.sListName))
-        stListName->setText(QStringLiteral("Current list: This list has not been saved."));
-    else
-        stListName->setText(QStringLiteral("Current list: ") + mGlobals.sListName);
+    showListName(mGlobals.sListName);
 }
 
 } // namespace tessik

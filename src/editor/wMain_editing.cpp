@@ -167,9 +167,22 @@ void wMain::showListState()
     mUpdateMainDisplay();
 }
 
+void wMain::showListName(const QString &name)
+{
+    if (isNullData(name))
+        stListName->setText(QStringLiteral("Current list: This list has not been saved."));
+    else
+        stListName->setText(QStringLiteral("Current list: ") + name);
+}
+
 bool wMain::itemBeingTyped() const
 {
     return mItemBeingTyped();
+}
+
+bool wMain::storeItemBeingTyped(const QString &waiting)
+{
+    return mStoreItemBeingTyped(waiting);
 }
 
 void wMain::mLightTo(const char *picture)

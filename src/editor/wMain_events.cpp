@@ -55,7 +55,6 @@ void wMain::connectControls()
     connect(UpDownArrows1, &UpDownArrows::down, this, [this] { UpDownArrows1_Down(); });
 
     connect(tmrOwlAnim, &QTimer::timeout, this, [this] { tmrOwlAnim_Action(); });
-    connect(&mGlobals, &EditorGlobals::listNameChanged, this, [this] { mListNameDisplay(); });
 }
 
 bool wMain::eventFilter(QObject *watched, QEvent *event)

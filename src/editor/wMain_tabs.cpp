@@ -106,7 +106,9 @@ void wMain::TabPanel1_Open()
 
     if (mGlobals.bUseAll) {
         rbUseAll->setChecked(true);
-        mGlobals.iAskWords = mGlobals.iTotalWords;
+        // The list may become unsaved here; the window's open event, which
+        // follows, marks a freshly opened editor clean.
+        mGlobals.askAllWords();
     } else {
         rbUseOnly->setChecked(true);
     }

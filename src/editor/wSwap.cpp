@@ -166,45 +166,11 @@ void wSwap::pbOK_Action()
             QStringLiteral("The list has changed. Choose the two words again."));
         return;
     }
-    const size_t fs = size_t(f), ts = size_t(t);
-    auto &g = mGlobals;
-    const auto same = [](const QString &a, const QString &b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) == 0;
-    };
-    if (g.iWordOrder[fs] == g.iWordOrder[ts] && same(g.sWord[fs], g.sWord[ts])
-        && same(g.sWordPron[fs], g.sWordPron[ts]) && same(g.sWordDef[fs], g.sWordDef[ts]))
-        return; // the same item twice: nothing to exchange
-
-    if (wMain *editor = g.bMainIsOpen ? wMain::existing() : nullptr;
-        editor && (g.iWordNumber == f || g.iWordNumber == t)) {
-        // The exchange shows the item on screen afresh, so what is being
-        // typed there is stored first, as Save stores it; when OK refuses
-        // it, nothing is exchanged.
-        const QPointer<wSwap> alive(this);
-        if (!editor->mStoreItemBeingTyped(QStringLiteral("swapping the two words")))
-            return;
-        // OK's messages wait for their answer: the dialog or the editor may
-        // have closed meanwhile. Storing only adds items, so both rows still
-        // hold the items chosen, one of them now as typed.
-        if (!alive || !g.bMainIsOpen)
-            return;
-    }
-
-    // Order numbers stay with their slots, so the items exchange places.
-    std::swap(g.sWord[fs], g.sWord[ts]);
-    std::swap(g.sWordPron[fs], g.sWordPron[ts]);
-    std::swap(g.sWordDef[fs], g.sWordDef[ts]);
-    g.bClean = false;
-
-    if (g.bMainIsOpen) {
-        wMain *editor = wMain::instance();
-        // Only the item on screen is shown afresh: typing into any other
-        // item stays as it is.
-        if (g.iWordNumber == f || g.iWordNumber == t)
-            editor->showItem(g.shownItem(g.iWordNumber));
-        editor->mUpdateMainDisplay();
-    }
-    closeByProgram();
+    // OK's messages (storing the item being typed) wait for their answer:
+    // the dialog may have closed meanwhile.
+    const QPointer<wSwap> alive(this);
+    if (mGlobals.swapItems(f, t) && alive)
+        closeByProgram();
 }
 
 void wSwap::Event_Open()

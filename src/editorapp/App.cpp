@@ -6,6 +6,9 @@
 #include "wSplash.h"
 #include "editor/editorhooks.h"
 #include "editor/mGlobals.h"
+#include "editor/wMain.h"
+#include "editor/wSave.h"
+#include "editor/wSwap.h"
 
 #include "common/showinfront.h"
 #include "common/systemcheck.h"
@@ -46,6 +49,11 @@ void App::mBindEditorHooks()
         if (wSplash *splash = wSplash::existing())
             splash->mCloseForEditor();
     };
+    hooks.showEditor = [] { zav::showInFront(wMain::instance()); };
+    // The question comes up in front with the keyboard, as every question
+    // does, also without a window manager.
+    hooks.askSaveChanges = [] { zav::showInFront(wSave::instance()); };
+    hooks.closeSwapDialog = &wSwap::mCloseForOtherList;
 }
 
 App::~App()

@@ -35,7 +35,8 @@ public:
     static bool mCheckSystemVersion(bool queryOk, qint32 version);
 
     // Lets the editor folder reach the menu bar and the start window, which
-    // live here. They capture nothing of App, so they stay bound after it.
+    // live here, and lets the list state reach the editor's windows. They
+    // capture nothing of App, so they stay bound after it.
     static void mBindEditorHooks();
 
 protected:

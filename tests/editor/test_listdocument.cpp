@@ -4,13 +4,14 @@
 #include "../listfile/disklimit.h"
 #include "../listfile/listtext.h"
 
+#include "recordingview.h"
+
 #include "editor/mGlobals.h"
 #include "scriptedplatform.h"
 #include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -72,6 +73,8 @@ private slots:
 private:
     std::unique_ptr<ScriptedPlatform> mPlatform;
     std::unique_ptr<QTemporaryDir> mDir;
+    // The open editor's view: a saved list shows its new name there.
+    editortest::RecordingView mView;
 };
 
 void TestListDocument::init()
@@ -85,10 +88,13 @@ void TestListDocument::init()
     mGlobals.iCurrentWord = 1;
     mGlobals.bUseAll = true;
     mGlobals.bMainIsOpen = false;
+    mView.calls.clear();
+    mGlobals.setView(&mView);
 }
 
 void TestListDocument::cleanup()
 {
+    mGlobals.setView(nullptr);
     QCOMPARE(mPlatform->dialogs.unexpected, 0);
     mPlatform.reset();
     mDir.reset();
@@ -116,7 +122,6 @@ void TestListDocument::saveAsWritesTheListAndNamesIt()
     // the final name. (One under the final name is asked about first.)
     if (chosen != name)
         writeBytes(mDir->filePath(chosen), "someone else's file");
-    QSignalSpy named(&mGlobals, &EditorGlobals::listNameChanged);
 
     mPlatform->dialogs.saveAnswers.enqueue(mDir->filePath(chosen));
     QVERIFY(mGlobals.writeFileAs());
@@ -127,7 +132,7 @@ void TestListDocument::saveAsWritesTheListAndNamesIt()
     QCOMPARE(mGlobals.fOutputFile, path);
     QVERIFY(mGlobals.bClean);
     QCOMPARE(mGlobals.iAskWords, 3);
-    QCOMPARE(named.count(), editorOpen ? 1 : 0);
+    QCOMPARE(mView.calls, editorOpen ? QStringList{"name " + name} : QStringList());
     QCOMPARE(mPlatform->dialogs.saveFilters, QStringList{"Zav Quillory 1.x Files (*.spl)"});
     QVERIFY(mPlatform->dialogs.messages.isEmpty());
     if (chosen != name)
@@ -163,7 +168,6 @@ void TestListDocument::cancelledSaveAsKeepsThePreviousFile()
     mGlobals.fOutputFile = path;
     mGlobals.sListName = "Words.spl";
     mGlobals.bMainIsOpen = true;
-    QSignalSpy named(&mGlobals, &EditorGlobals::listNameChanged);
 
     mPlatform->dialogs.saveAnswers.enqueue(QString());
     QVERIFY(!mGlobals.writeFileAs());
@@ -172,7 +176,7 @@ void TestListDocument::cancelledSaveAsKeepsThePreviousFile()
     QVERIFY(!mGlobals.bClean);
     QCOMPARE(mGlobals.iAskWords, 3); // the count set while building stands
     QVERIFY(!QFile::exists(path));
-    QCOMPARE(named.count(), 0);
+    QCOMPARE(mView.calls, QStringList());
 
     // The next Save still goes to the list's file.
     QVERIFY(mGlobals.writeFile());
@@ -275,7 +279,6 @@ void TestListDocument::failedSaveIsToldAndLeavesTheListUnsaved()
     mGlobals.fOutputFile = old;
     mGlobals.sListName = "Old.spl";
     mGlobals.bMainIsOpen = true;
-    QSignalSpy named(&mGlobals, &EditorGlobals::listNameChanged);
 
     bool saved = true;
     if (how == "full") {
@@ -298,7 +301,7 @@ void TestListDocument::failedSaveIsToldAndLeavesTheListUnsaved()
     QCOMPARE(mGlobals.sListName, QStringLiteral("Old.spl"));
     QCOMPARE(mGlobals.fOutputFile, old);
     QCOMPARE(contents(old), QByteArray("the old list"));
-    QCOMPARE(named.count(), 0);
+    QCOMPARE(mView.calls, QStringList());
 }
 
 void TestListDocument::openReadsTheListAndPlacesTheEditorAfterIt_data()

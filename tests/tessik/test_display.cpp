@@ -256,10 +256,11 @@ void TestDisplay::listNameLabel()
 {
     s.start();
     QCOMPARE(s.w->stListName->text(), QStringLiteral("Current list: This list has not been saved."));
-    mGlobals.sListName = QStringLiteral("Week 3.spl");
-    emit mGlobals.listNameChanged();
+    s.w->showListName(QStringLiteral("Week 3.spl"));
     QCOMPARE(s.w->stListName->text(), QStringLiteral("Current list: Week 3.spl"));
     QVERIFY(s.w->stListName->font().bold());
+    s.w->showListName(zav::listfile::kNullData);
+    QCOMPARE(s.w->stListName->text(), QStringLiteral("Current list: This list has not been saved."));
 }
 
 void TestDisplay::viewTexts_data()

@@ -1,7 +1,11 @@
 // The item routines of mGlobals without an editor window: what each tells the
 // window's view to show, what it reads from it, and that none of them acts
-// while no editor is open.
+// while no editor is open; and what the routines that open and leave a list
+// ask of the program's windows through the hooks.
 
+#include "../editor/recordingview.h"
+
+#include "editor/editorhooks.h"
 #include "editor/mGlobals.h"
 
 #include "scriptedplatform.h"
@@ -9,30 +13,10 @@
 #include <QtTest>
 
 using namespace tessik;
+using editortest::RecordingView;
 using zav::listfile::kNullData;
 
 namespace {
-
-// Records what the routines tell the window, one line per call.
-class RecordingView : public EditorView {
-public:
-    QStringList calls;
-    EditorItem typed; // what the fields hold when the routines read them
-
-    EditorItem readItem() const override { return typed; }
-    void showItem(const EditorItem &item) override
-    {
-        calls << QStringLiteral("show %1|%2|%3").arg(item.word, item.pron, item.def);
-    }
-    void clearItem() override { calls << QStringLiteral("clear"); }
-    void focusWord() override { calls << QStringLiteral("focus"); }
-    void showOrder(const QString &text) override
-    {
-        calls << QStringLiteral("order %1").arg(text.section(QLatin1Char(' '), 5, 5));
-    }
-    void showListState() override { calls << QStringLiteral("state"); }
-    bool itemBeingTyped() const override { return false; }
-};
 
 // apple (own pronunciation, a definition), bear (pronounced as spelled in
 // other letter case, no definition), cat (pronounced as spelled).
@@ -72,13 +56,18 @@ private slots:
         fillThree();
         view.calls.clear();
         view.typed = {};
+        view.beingTyped = false;
+        view.onStore = nullptr;
         mGlobals.setView(&view);
         mGlobals.bMainIsOpen = true;
     }
     void cleanup()
     {
+        editorHooks() = EditorHooks();
         mGlobals.setView(nullptr);
-        mGlobals.bMainIsOpen = false;
+        // No window of these tests is open, whatever a test pretended.
+        static_cast<zav::AppState &>(mGlobals) = zav::AppState();
+        mGlobals.bSwapIsOpen = false;
         platform.reset();
     }
 
@@ -89,6 +78,11 @@ private slots:
     void quizLengthAfterAStore();
     void nothingActsWithoutAnOpenEditor_data();
     void nothingActsWithoutAnOpenEditor();
+    void resetKeepsOnlyWhatTheWindowsKeep();
+    void whatTheProgramIsAsked_data();
+    void whatTheProgramIsAsked();
+    void swapExchangesTwoItems_data();
+    void swapExchangesTwoItems();
 };
 
 void TestItemRoutines::whatTheWindowIsTold_data()
@@ -195,6 +189,176 @@ void TestItemRoutines::nothingActsWithoutAnOpenEditor()
         QCOMPARE(mGlobals.sWord[1], QStringLiteral("bear"));
         QVERIFY(mGlobals.bClean);
     }
+}
+
+// The list, its settings, the quit and the look start afresh; the windows'
+// open flags and the view are theirs, and a reset while they are open must
+// not take them away.
+void TestItemRoutines::resetKeepsOnlyWhatTheWindowsKeep()
+{
+    placeCursor(2);
+    mGlobals.bRandom = false;
+    mGlobals.bSpeechOn = false;
+    mGlobals.bUseAll = false;
+    mGlobals.iAskWords = 2;
+    mGlobals.sListName = QStringLiteral("pets.spl");
+    mGlobals.fOutputFile = QStringLiteral("/tmp/pets.spl");
+    mGlobals.bClean = false;
+    mGlobals.bQuit = true;
+    mGlobals.iTheFontSize = 20;
+    mGlobals.bSplashIsOpen = true;
+    mGlobals.bHelpIsOpen = true;
+    mGlobals.bAboutIsOpen = true;
+    mGlobals.bSwapIsOpen = true;
+
+    mGlobals.mReset();
+
+    QCOMPARE(mGlobals.iTotalWords, 0);
+    QCOMPARE(mGlobals.sWord[0], kNullData);
+    QCOMPARE(mGlobals.iWordOrder[0], zav::listfile::kEmptyOrder);
+    QCOMPARE(mGlobals.iCurrentWord, 1);
+    QCOMPARE(mGlobals.iWordNumber, 0);
+    QCOMPARE(mGlobals.iAskWords, 0);
+    QVERIFY(mGlobals.bRandom && mGlobals.bSpeechOn && mGlobals.bUseAll);
+    QCOMPARE(mGlobals.sListName, kNullData);
+    QVERIFY(mGlobals.fOutputFile.isEmpty());
+    QVERIFY(mGlobals.bClean);
+    QVERIFY(!mGlobals.bQuit);
+    QCOMPARE(mGlobals.iTheFontSize, 12);
+
+    QVERIFY(mGlobals.bSplashIsOpen && mGlobals.bMainIsOpen && mGlobals.bHelpIsOpen
+            && mGlobals.bAboutIsOpen && mGlobals.bSwapIsOpen);
+    QCOMPARE(mGlobals.view(), &view);
+}
+
+void TestItemRoutines::whatTheProgramIsAsked_data()
+{
+    QTest::addColumn<QString>("routine"); // new, open, open cancelled, quit, close
+    QTest::addColumn<QString>("changes"); // none, list (not saved), typing (not stored)
+    QTest::addColumn<QStringList>("hooks");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<int>("quits");
+
+    const QStringList none;
+    // The editor shows before the start window closes: the start window's
+    // close ends the program while no editor is open.
+    const QStringList intoEditor{"close swap", "show editor", "close start"};
+    QTest::newRow("new list") << "new" << "none" << intoEditor << none << 0;
+    QTest::newRow("opened list") << "open" << "none" << intoEditor << QStringList{"state"} << 0;
+    QTest::newRow("open cancelled") << "open cancelled" << "none" << QStringList{"close swap"} << none << 0;
+    QTest::newRow("quit, clean") << "quit" << "none" << none << none << 1;
+    QTest::newRow("quit, unsaved") << "quit" << "list" << QStringList{"ask save"} << none << 0;
+    QTest::newRow("close, clean") << "close" << "none" << QStringList{"show start"} << none << 0;
+    QTest::newRow("close, unsaved") << "close" << "list" << QStringList{"ask save"} << none << 0;
+    QTest::newRow("close, typing") << "close" << "typing" << QStringList{"ask save"} << none << 0;
+}
+
+void TestItemRoutines::whatTheProgramIsAsked()
+{
+    QFETCH(QString, routine);
+    QFETCH(QString, changes);
+    QFETCH(QStringList, hooks);
+    QFETCH(QStringList, calls);
+    QFETCH(int, quits);
+
+    QStringList asked;
+    EditorHooks &h = editorHooks();
+    h.closeSwapDialog = [&] { asked << QStringLiteral("close swap"); };
+    h.showEditor = [&] {
+        asked << QStringLiteral("show editor");
+        // As the editor window does when it opens.
+        mGlobals.bMainIsOpen = true;
+        mGlobals.setView(&view);
+    };
+    h.closeStartWindow = [&] { asked << QStringLiteral("close start"); };
+    h.showStartWindow = [&] { asked << QStringLiteral("show start"); };
+    h.askSaveChanges = [&] { asked << QStringLiteral("ask save"); };
+
+    mGlobals.bClean = changes != QLatin1String("list");
+    view.beingTyped = changes == QLatin1String("typing");
+    if (routine == QLatin1String("new") || routine.startsWith(QLatin1String("open"))) {
+        // Reached from the start window: no editor is open.
+        mGlobals.setView(nullptr);
+        mGlobals.bMainIsOpen = false;
+        if (routine == QLatin1String("new")) {
+            mGlobals.newWordList();
+        } else {
+            platform->dialogs.openAnswers.enqueue(
+                routine == QLatin1String("open") ? QStringLiteral(ZAV_FIXTURES "/crlf.spl") : QString());
+            mGlobals.openWordList();
+        }
+    } else {
+        mGlobals.bQuit = routine == QLatin1String("quit");
+        mGlobals.mQuitRoutine();
+    }
+
+    QCOMPARE(asked, hooks);
+    QCOMPARE(view.calls, calls);
+    QCOMPARE(platform->system.quits, quits);
+    QVERIFY(platform->dialogs.messages.isEmpty());
+}
+
+void TestItemRoutines::swapExchangesTwoItems_data()
+{
+    QTest::addColumn<int>("onScreen"); // 1-based item on the editor's page; 0: no editor open
+    QTest::addColumn<QString>("store"); // what storing the typing does: stores, refuses, closes the editor
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("exchanged");
+    QTest::addColumn<QStringList>("calls");
+
+    const QString stored = QStringLiteral("store swapping the two words");
+    QTest::newRow("neither on screen") << 2 << "stores" << 0 << 2 << true << QStringList{"state"};
+    // Shown as a move shows it: a pronunciation equal to the word, and no
+    // definition, show empty.
+    QTest::newRow("one of the two on screen")
+        << 1 << "stores" << 0 << 2 << true << QStringList{stored, "show cat||", "state"};
+    QTest::newRow("the other one on screen")
+        << 3 << "stores" << 0 << 2 << true << QStringList{stored, "show apple|ap ul|A fruit.", "state"};
+    QTest::newRow("the typing refused") << 1 << "refuses" << 0 << 2 << false << QStringList{stored};
+    QTest::newRow("the editor closed while OK's message waited")
+        << 3 << "closes the editor" << 0 << 2 << false << QStringList{stored};
+    QTest::newRow("no editor open") << 0 << "stores" << 0 << 2 << true << QStringList();
+    QTest::newRow("the same item twice") << 1 << "stores" << 1 << 1 << false << QStringList();
+    QTest::newRow("past the items") << 1 << "stores" << 0 << 3 << false << QStringList();
+    QTest::newRow("before the items") << 1 << "stores" << -1 << 2 << false << QStringList();
+}
+
+void TestItemRoutines::swapExchangesTwoItems()
+{
+    QFETCH(int, onScreen);
+    QFETCH(QString, store);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, exchanged);
+    QFETCH(QStringList, calls);
+
+    placeCursor(qMax(onScreen, 1));
+    if (onScreen == 0)
+        mGlobals.bMainIsOpen = false;
+    view.onStore = [&store] {
+        if (store == QLatin1String("closes the editor"))
+            mGlobals.bMainIsOpen = false;
+        return store == QLatin1String("stores");
+    };
+    const auto item = [](int slot) {
+        const size_t s = size_t(slot);
+        return QStringList{mGlobals.sWord[s], mGlobals.sWordPron[s], mGlobals.sWordDef[s],
+                           QString::number(mGlobals.iWordOrder[s])}
+            .join(QLatin1Char('|'));
+    };
+    const QStringList before{item(0), item(1), item(2), item(3)};
+
+    QCOMPARE(mGlobals.swapItems(from, to), exchanged);
+    QCOMPARE(view.calls, calls);
+    QCOMPARE(mGlobals.bClean, !exchanged);
+    QStringList after = before;
+    if (exchanged) {
+        // The texts change places; each slot keeps its order number.
+        after[0] = QStringLiteral("cat|cat|<nulldata/>|1");
+        after[2] = QStringLiteral("apple|ap ul|A fruit.|3");
+    }
+    QCOMPARE((QStringList{item(0), item(1), item(2), item(3)}), after);
 }
 
 QTEST_MAIN(TestItemRoutines)
