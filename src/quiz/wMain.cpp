@@ -48,8 +48,6 @@ int definitionTextSize(qsizetype length, int base)
         return base;
     return base - 2;
 }
-
-const QString kLineEndText = QString(QLatin1Char(zav::listfile::kLineEnd));
 } // namespace
 
 wMain::wMain()
@@ -205,10 +203,9 @@ void wMain::showWord(const Word &word)
     // The spelling waits, hidden, for a miss.
     stShowCorrect->hide();
     stShowCorrect->setEnabled(word.spelling.has_value());
-    stShowCorrect->setText(word.spelling
-                               ? QStringLiteral("The correct spelling of this word is: ") + kLineEndText
-                                     + *word.spelling
-                               : zav::listfile::kNullData);
+    stShowCorrect->setText(word.spelling ? QStringLiteral("The correct spelling of this word is: ")
+                                               + zav::listfile::kLineEndText + *word.spelling
+                                         : zav::listfile::kNullData);
 
     cvHear->setVisible(word.hearable);
     cvHear->setEnabled(word.hearable);
@@ -219,7 +216,8 @@ void wMain::showWord(const Word &word)
         efWordDef->setFont(f);
         efWordDef->show();
         // Smaller still where the whole definition needs it.
-        setWrappedFittedText(efWordDef, QStringLiteral("Definition: ") + kLineEndText + *word.definition,
+        setWrappedFittedText(efWordDef,
+                             QStringLiteral("Definition: ") + zav::listfile::kLineEndText + *word.definition,
                              f.pixelSize());
     } else {
         efWordDef->hide();

@@ -130,7 +130,7 @@ void ResultsWindow::Event_Open()
     mAppearanceUpdate();
     if (efMissedWords)
         efMissedWords->setPlainText(QStringLiteral("Words to study:")
-                                    + QLatin1Char(zav::listfile::kLineEnd) + mGlobals.sMissed);
+                                    + zav::listfile::kLineEndText + mGlobals.sMissed);
     // A long name shrinks rather than losing its end, as in the quiz window.
     setFittedText(stTitle, mGlobals.sListName, mGlobals.iTheFontSize + 6);
     stScore->setText(mScoreLine(mGlobals.iScore, mGlobals.iAsked));
