@@ -88,7 +88,7 @@ inline QByteArray scrambledText(const QStringList &lines)
 {
     QString out;
     for (int i = 0; i < lines.size(); ++i) {
-        out += i == 0 ? lines.at(i) : zav::listfile::encodeWord(lines.at(i));
+        out += i == 0 ? lines.at(i) : zav::listfile::ListGlobals::encodeWord(lines.at(i));
         out += QLatin1Char('\n');
     }
     return out.toUtf8();

@@ -30,7 +30,7 @@ QString dotted(quint32 address)
 // What Gathmere receives for a line: the scrambled line framed with 510.
 QByteArray reportFor(const QString &line)
 {
-    return groupMessage(510, zav::listfile::encodeWord(line).toUtf8());
+    return groupMessage(510, zav::listfile::ListGlobals::encodeWord(line).toUtf8());
 }
 } // namespace
 
@@ -385,7 +385,7 @@ void TestScoreReport::diagnosticSwitchShowsTheLine()
     w->_FileClose_Action();
     mGlobals.bTest = false;
 
-    const QString scrambled = zav::listfile::encodeWord(
+    const QString scrambled = zav::listfile::ListGlobals::encodeWord(
         QStringLiteral("NoName, Zav Quillory 1.8, weather.spl, Correct: 7, Total Words: 10, "
                        "09:30 14/03/2026"));
     QStringList expected{scrambled, QStringLiteral("progID ABCDE")};
