@@ -10,6 +10,7 @@
 #include "quizapp/wResults2.h"
 #include "quizapp/wSplash.h"
 #include "scriptedplatform.h"
+#include "windows.h"
 
 #include <QHostAddress>
 #include <QLineEdit>
@@ -17,6 +18,8 @@
 #include <QtTest>
 
 using namespace quillory;
+
+using zav::testing::bringToFront;
 
 namespace {
 const QDateTime kWhen(QDate(2026, 3, 14), QTime(9, 30));
@@ -287,8 +290,7 @@ void TestScoreReport::everyWayOutSendsOneReport()
                                             {QStringLiteral("kitten"), QStringLiteral("puppy")});
     ResultsWindow *w = perfect ? static_cast<ResultsWindow *>(wResults::instance())
                                : static_cast<ResultsWindow *>(wResults2::instance());
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(bringToFront(w));
     QTest::keyClicks(w->efName, QStringLiteral("Robin"));
 
     if (way == QLatin1String("New Quiz"))
