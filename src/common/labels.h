@@ -22,11 +22,11 @@ struct LabelLook {
     bool wraps = false;
     bool plainText = false; // shown as it is, never read as markup
 
-    LabelLook aligned(Qt::Alignment a) const { LabelLook l = *this; l.align = a; return l; }
-    LabelLook coloured(const QColor &c) const { LabelLook l = *this; l.colour = c; return l; }
-    LabelLook inFont(const QFont &f) const { LabelLook l = *this; l.font = f; return l; }
-    LabelLook wrapping(bool on = true) const { LabelLook l = *this; l.wraps = on; return l; }
-    LabelLook plain() const { LabelLook l = *this; l.plainText = true; return l; }
+    [[nodiscard]] LabelLook aligned(Qt::Alignment a) const { LabelLook l = *this; l.align = a; return l; }
+    [[nodiscard]] LabelLook coloured(const QColor &c) const { LabelLook l = *this; l.colour = c; return l; }
+    [[nodiscard]] LabelLook inFont(const QFont &f) const { LabelLook l = *this; l.font = f; return l; }
+    [[nodiscard]] LabelLook wrapping(bool on = true) const { LabelLook l = *this; l.wraps = on; return l; }
+    [[nodiscard]] LabelLook plain() const { LabelLook l = *this; l.plainText = true; return l; }
 };
 
 // A static text child of parent. An empty name sets no object name; a null
