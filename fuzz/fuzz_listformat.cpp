@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const QString &word = list.sWord[size_t(k)];
             if (word.contains(QChar(0x2028)) || word.contains(QChar(0x2029)))
                 continue;
-            if (again.sWord[size_t(k)] != decodeWord(encodeWord(word)))
+            if (again.sWord[size_t(k)] != ListGlobals::decodeWord(ListGlobals::encodeWord(word)))
                 fail("a word changed between writing and reading back");
         }
     }

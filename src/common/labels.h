@@ -11,8 +11,10 @@
 
 namespace zav {
 
-// How a label looks; whatever is not set keeps QLabel's own default.
-//     zav::LabelLook().aligned(Qt::AlignHCenter).coloured(Qt::white)
+// How a label looks; whatever is not set keeps QLabel's own default. Each
+// setter gives a new look, so one look can be the start of several:
+//     const auto white = zav::LabelLook().coloured(Qt::white);
+//     makeLabel(parent, name, text, rect, white.aligned(Qt::AlignHCenter));
 struct LabelLook {
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
     std::optional<QColor> colour; // the text colour (the palette's WindowText)
@@ -20,11 +22,11 @@ struct LabelLook {
     bool wraps = false;
     bool plainText = false; // shown as it is, never read as markup
 
-    LabelLook &aligned(Qt::Alignment a) { align = a; return *this; }
-    LabelLook &coloured(const QColor &c) { colour = c; return *this; }
-    LabelLook &inFont(const QFont &f) { font = f; return *this; }
-    LabelLook &wrapping(bool on = true) { wraps = on; return *this; }
-    LabelLook &plain() { plainText = true; return *this; }
+    [[nodiscard]] LabelLook aligned(Qt::Alignment a) const { LabelLook l = *this; l.align = a; return l; }
+    [[nodiscard]] LabelLook coloured(const QColor &c) const { LabelLook l = *this; l.colour = c; return l; }
+    [[nodiscard]] LabelLook inFont(const QFont &f) const { LabelLook l = *this; l.font = f; return l; }
+    [[nodiscard]] LabelLook wrapping(bool on = true) const { LabelLook l = *this; l.wraps = on; return l; }
+    [[nodiscard]] LabelLook plain() const { LabelLook l = *this; l.plainText = true; return l; }
 };
 
 // A static text child of parent. An empty name sets no object name; a null

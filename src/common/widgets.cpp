@@ -135,36 +135,6 @@ void PictureButton::paintEvent(QPaintEvent *e)
     p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 8, 8);
 }
 
-void PictureButton::setHint(const QString &text)
-{
-    if (!mHint) {
-        mHint = new QLabel(parentWidget());
-        mHint->setStyleSheet(QStringLiteral(
-            "QLabel { background: #fffbe6; color: #333; border: 1px solid #c9b76c;"
-            " border-radius: 3px; padding: 1px 4px; }"));
-        mHint->hide();
-    }
-    mHint->setText(text);
-    mHint->adjustSize();
-}
-
-void PictureButton::enterEvent(QEnterEvent *e)
-{
-    Canvas::enterEvent(e);
-    if (mHint) {
-        mHint->move(x() + (width() - mHint->width()) / 2, y() + height() + 2);
-        mHint->raise();
-        mHint->show();
-    }
-}
-
-void PictureButton::leaveEvent(QEvent *e)
-{
-    Canvas::leaveEvent(e);
-    if (mHint)
-        mHint->hide();
-}
-
 LinkLabel::LinkLabel(const QString &text, const QUrl &url, QWidget *parent)
     : QLabel(text, parent), mUrl(url)
 {

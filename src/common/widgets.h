@@ -33,14 +33,13 @@ private:
 };
 
 // Shows its normal picture, the pressed one while the mouse is held, and
-// emits action() on release. An optional hint shows while the pointer is over.
-// It takes no keyboard focus unless its window asks (setKeyboardFocusable).
+// emits action() on release. It takes no keyboard focus unless its window
+// asks (setKeyboardFocusable).
 class PictureButton : public Canvas {
     Q_OBJECT
 public:
     PictureButton(const QPixmap *normal, const QPixmap *pressed, QWidget *parent = nullptr);
     void setPictures(const QPixmap *normal, const QPixmap *pressed);
-    void setHint(const QString &text);
 
     // On: the button also works from the keyboard. Tab and the program's
     // setFocus() give it the focus (a click does not take the focus from
@@ -49,15 +48,12 @@ public:
     // the key's press, mouseUp on its release, so the same handlers run.
     // Off at first.
     void setKeyboardFocusable(bool on);
-    bool isKeyboardFocusable() const { return mKeyboard; }
 
 signals:
     void action();
 
 protected:
     void paintEvent(QPaintEvent *e) override;
-    void enterEvent(QEnterEvent *e) override;
-    void leaveEvent(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
@@ -65,7 +61,6 @@ protected:
 private:
     const QPixmap *mNormal;
     const QPixmap *mPressed;
-    QLabel *mHint = nullptr;
     bool mKeyboard = false;
     // The key that pressed the button and is still held (0: none); only its
     // release acts.

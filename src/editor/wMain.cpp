@@ -125,11 +125,10 @@ void wMain::_CreateControls0()
     tmrOwlAnim->setSingleShot(false);
     tmrOwlAnim->start();
 
-    stListName = makeLabel(mContent, QStringLiteral("Current list:"));
-    stListName->setObjectName(QStringLiteral("stListName"));
     QFont bold = designFont();
     bold.setBold(true);
-    stListName->setFont(bold);
+    stListName = zav::makeLabel(mContent, QStringLiteral("stListName"), QStringLiteral("Current list:"),
+                                QRect(), labelLook().inFont(bold));
     place(stListName, QRect(11, 3, 593, 20));
 }
 
@@ -143,8 +142,7 @@ void wMain::createCreateListPage(QWidget *page)
     QWidget *r = Rectangle1;
 
     auto label = [&](QLabel *&field, const char *name, const QString &text, const QRect &rect) {
-        field = makeLabel(r, text);
-        field->setObjectName(QLatin1String(name));
+        field = zav::makeLabel(r, QLatin1String(name), text, QRect(), labelLook());
         place(field, rect);
     };
     auto button = [&](QPushButton *&field, const char *name, const QString &text,
@@ -195,13 +193,11 @@ void wMain::createCreateListPage(QWidget *page)
     place(cvLight, QRect(32, 392, 162, 175));
 
     button(bbHear1, "bbHear1", QStringLiteral("Hear Spelled Pronunciation"), QRect(380, 141, 234, 20));
-    stMessage1 = makeLabel(r,
-                           QStringLiteral("Listen to the spelled pronunciation of the word above.  "
-                                          "If your computer does not pronounce it correctly enter "
-                                          "a phonetic spelling in the field below."),
-                           true);
-    stMessage1->setObjectName(QStringLiteral("stMessage1"));
-    stMessage1->setFont(designFont(10));
+    stMessage1 = zav::makeLabel(r, QStringLiteral("stMessage1"),
+                                QStringLiteral("Listen to the spelled pronunciation of the word above.  "
+                                               "If your computer does not pronounce it correctly enter "
+                                               "a phonetic spelling in the field below."),
+                                QRect(), labelLook().inFont(designFont(10)).wrapping());
     place(stMessage1, QRect(115, 174, 418, 28));
 }
 

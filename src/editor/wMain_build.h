@@ -24,10 +24,10 @@ inline QFont designFont(int size = 12)
     return zav::layoutFont(zav::kTheFontFamily, size);
 }
 
-inline QLabel *makeLabel(QWidget *parent, const QString &text, bool wraps = false)
+// The look of the window's static texts: black, in the design font.
+inline zav::LabelLook labelLook()
 {
-    return zav::makeLabel(parent, QString(), text, QRect(),
-                          zav::LabelLook().coloured(Qt::black).inFont(designFont()).wrapping(wraps));
+    return zav::LabelLook().coloured(Qt::black).inFont(designFont());
 }
 
 inline QPushButton *makeButton(QWidget *parent, const QString &text)

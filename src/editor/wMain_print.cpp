@@ -24,11 +24,11 @@ namespace tessik {
 namespace tabprint {
 
 namespace {
-const QString kEnd = QString(QLatin1Char(zav::listfile::kLineEnd));
+using zav::listfile::kLineEndText;
 
 QString line(const QString &sentence)
 {
-    return sentence + kEnd;
+    return sentence + kLineEndText;
 }
 } // namespace
 
@@ -37,17 +37,17 @@ QString listHeading(const QString &listName)
     const QString name = listName.isEmpty() || zav::listfile::isNullData(listName)
         ? QStringLiteral("Unnamed Word List")
         : listName;
-    return name + kEnd.repeated(4);
+    return name + kLineEndText.repeated(4);
 }
 
 QString itemText(const QString &listName, const QString &word, const QString &definition)
 {
-    return listHeading(listName) + word + kEnd + kEnd + definition + kEnd;
+    return listHeading(listName) + word + kLineEndText + kLineEndText + definition + kLineEndText;
 }
 
 QString settingsText(const Settings &s)
 {
-    QString text = listHeading(s.listName) + QStringLiteral("Settings: ") + kEnd + kEnd;
+    QString text = listHeading(s.listName) + QStringLiteral("Settings: ") + kLineEndText + kLineEndText;
     text += line(s.random ? QStringLiteral("Words in this list will be randomized.")
                           : QStringLiteral("Words in this list will be tested in order."));
     // These sentences, spellings included, are the program's printed texts.

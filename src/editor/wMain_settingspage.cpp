@@ -19,8 +19,7 @@ void wMain::createSettingsPage(QWidget *page)
 {
     auto label = [&](QLabel *&field, const char *name, const QString &text, const QRect &rect,
                      bool wraps) {
-        field = makeLabel(page, text, wraps);
-        field->setObjectName(QLatin1String(name));
+        field = zav::makeLabel(page, QLatin1String(name), text, QRect(), labelLook().wrapping(wraps));
         place(field, rect);
     };
     auto check = [&](QCheckBox *&field, const char *name, const QString &text, const QRect &rect,

@@ -6,6 +6,8 @@
 #include "mGlobals.h"
 #include "wMain_arrows.h"
 
+#include "listfile/listformat.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,13 +22,11 @@ using namespace zav::listfile;
 
 namespace {
 
-const QString kLineEnd = QStringLiteral("\n");
-
 QString viewHeading()
 {
     const QString name =
         isNullData(mGlobals.sListName) ? QStringLiteral("Unnamed Word List") : mGlobals.sListName;
-    return name + kLineEnd + kLineEnd + kLineEnd;
+    return name + kLineEndText + kLineEndText + kLineEndText;
 }
 
 int listedItems()
@@ -36,7 +36,7 @@ int listedItems()
 
 QString wordLine(int slot)
 {
-    return QStringLiteral("%1.  %2").arg(slot + 1).arg(mGlobals.sWord[size_t(slot)]) + kLineEnd;
+    return QStringLiteral("%1.  %2").arg(slot + 1).arg(mGlobals.sWord[size_t(slot)]) + kLineEndText;
 }
 
 QString shownText(const QString &stored)
@@ -160,8 +160,8 @@ QString wMain::mViewListText() const
     const int n = listedItems();
     for (int k = 0; k < n; ++k) {
         text += wordLine(k);
-        text += shownText(mGlobals.sWordDef[size_t(k)]) + kLineEnd;
-        text += kLineEnd;
+        text += shownText(mGlobals.sWordDef[size_t(k)]) + kLineEndText;
+        text += kLineEndText;
     }
     return text;
 }

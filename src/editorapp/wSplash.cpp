@@ -21,13 +21,6 @@ const QSize kSize(610, 245);
 const QString kRightsNotice =
     QStringLiteral("Tessik \u00A9 2026 the Zav developers. All rights reserved.");
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QRect &rect, Qt::Alignment align,
-                  const QString &text = QString())
-{
-    return zav::makeLabel(parent, QLatin1String(name), text, rect,
-                          zav::LabelLook().aligned(align | Qt::AlignTop).coloured(Qt::white));
-}
-
 QPushButton *makeButton(QWidget *parent, const char *name, const QRect &rect, const QString &text)
 {
     auto *b = new QPushButton(text, parent);
@@ -69,19 +62,21 @@ void wSplash::Layout()
 void wSplash::CreateControls()
 {
     QWidget *canvas = centralWidget();
-    StaticText1 = makeLabel(canvas, "StaticText1", QRect(216, 18, 261, 39), Qt::AlignHCenter,
-                            QStringLiteral("Create spelling word and definitions lists for use "
-                                           "with Zav Quillory."));
-    StaticText1->setWordWrap(true);
+    const auto centredWhite = zav::LabelLook().aligned(Qt::AlignHCenter | Qt::AlignTop).coloured(Qt::white);
+    StaticText1 = zav::makeLabel(canvas, QStringLiteral("StaticText1"),
+                                 QStringLiteral("Create spelling word and definitions lists for use "
+                                                "with Zav Quillory."),
+                                 QRect(216, 18, 261, 39), centredWhite.wrapping());
     // Created in the keyboard order: "Open Existing List" first, though it
     // stands below "Create New List".
     PushButton1 = makeButton(canvas, "PushButton1", QRect(363, 177, 221, 20),
                              QStringLiteral("Open Existing List"));
     PushButton2 = makeButton(canvas, "PushButton2", QRect(363, 145, 221, 20),
                              QStringLiteral("Create New List"));
-    stCopyright = makeLabel(canvas, "stCopyright", QRect(20, 226, 588, 20), Qt::AlignHCenter);
-    stVersion = makeLabel(canvas, "stVersion", QRect(274, 159, 42, 20), Qt::AlignLeft,
-                          QStringLiteral("v x.x"));
+    stCopyright = zav::makeLabel(canvas, QStringLiteral("stCopyright"), QString(), QRect(20, 226, 588, 20),
+                                 centredWhite);
+    stVersion = zav::makeLabel(canvas, QStringLiteral("stVersion"), QStringLiteral("v x.x"),
+                               QRect(274, 159, 42, 20), zav::LabelLook().coloured(Qt::white));
     setTabOrder(PushButton1, PushButton2);
 
     connect(PushButton1, &QPushButton::clicked, this, &wSplash::PushButton1_Action);

@@ -10,6 +10,9 @@ namespace zav::listfile {
 
 inline const QString kHeaderLine = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
 inline constexpr char kLineEnd = '\n';
+// The same line end as a text, for the texts of several lines the windows
+// and routines build.
+inline const QString kLineEndText = QString(QLatin1Char(kLineEnd));
 
 // Re-sorts the list, turns a words-to-ask count of 0 into the item count
 // (the list keeps that change) and returns the file's UTF-8 text. Every line

@@ -1,6 +1,7 @@
 // Reading a list from a list file's bytes.
 
 #include "listformat.h"
+#include "scramble.h"
 
 #include "linereader.h"
 

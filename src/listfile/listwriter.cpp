@@ -1,6 +1,7 @@
 // Building a list file's text from the list in memory.
 
 #include "listformat.h"
+#include "scramble.h"
 
 #include <algorithm>
 

@@ -1,4 +1,5 @@
 #include "scramble.h"
+#include "wordlist.h"
 
 #include <array>
 #include <cstring>
@@ -76,7 +77,7 @@ int plainPrefixImpl(const Char *line, qsizetype size)
 }
 } // namespace
 
-QString encodeWord(const QString &s)
+QString ListGlobals::encodeWord(const QString &s)
 {
     QString out = s;
     char16_t *d = reinterpret_cast<char16_t *>(out.data());
@@ -87,7 +88,7 @@ QString encodeWord(const QString &s)
     return out;
 }
 
-QString decodeWord(const QString &s)
+QString ListGlobals::decodeWord(const QString &s)
 {
     if (plainPrefixImpl(reinterpret_cast<const char16_t *>(s.constData()), s.size()) >= 0)
         return s;

@@ -4,19 +4,16 @@
 // digit d paired with (d + 5) mod 10. A teacher can undo it with
 //   tr 'A-Za-z0-9' 'N-ZA-Mn-za-m5-90-4'
 // Only ASCII letters and digits change, so the same substitution applies to
-// UTF-8 bytes: the list file is scrambled and unscrambled as bytes.
+// UTF-8 bytes: the list file is scrambled and unscrambled as bytes. On texts
+// it is the list's encodeWord and decodeWord (wordlist.h), defined in
+// scramble.cpp beside the byte forms.
 
 #include <QByteArray>
-#include <QString>
+#include <QByteArrayView>
 
 namespace zav::listfile {
 
-QString encodeWord(const QString &s);
-// Unscrambles a file line, but hands back unchanged a line that already
-// begins (ignoring case) with one of the file's plain tags or its header.
-QString decodeWord(const QString &s);
-
-// The same two operations on UTF-8 bytes, in place.
+// The scrambling on UTF-8 bytes, in place.
 void scrambleBytes(char *data, qsizetype size);
 inline void scrambleBytes(QByteArray &bytes) { scrambleBytes(bytes.data(), bytes.size()); }
 // Which plain tag or header start a line begins with, ignoring case: its

@@ -3,8 +3,6 @@
 // fixed size, the list's counters, the quiz settings it carries and its
 // identity. Each program's globals object inherits this.
 
-#include "scramble.h"
-
 #include <QString>
 
 #include <array>
@@ -55,8 +53,12 @@ public:
     // 1..kSlots (the readers renumber what a file brings).
     void correctOrder();
 
-    static QString encodeWord(const QString &s) { return listfile::encodeWord(s); }
-    static QString decodeWord(const QString &s) { return listfile::decodeWord(s); }
+    // The line scrambling (scramble.cpp), which touches no list: a text
+    // with every ASCII letter and digit swapped for its partner.
+    static QString encodeWord(const QString &s);
+    // Unscrambles a file line, but hands back unchanged a line that already
+    // begins (ignoring case) with one of the file's plain tags or its header.
+    static QString decodeWord(const QString &s);
 };
 
 } // namespace zav::listfile

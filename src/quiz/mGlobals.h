@@ -105,7 +105,8 @@ public:
     // The score line of the quiz window.
     QString mScoreLine() const;
 
-    // Same scrambling as encodeWord, under the name the score report uses.
+    // Quillory's name for encodeWord, which the score report calls: the same
+    // scrambling, and it does not reverse the text.
     static QString mEncodeWordReverse(const QString &s) { return encodeWord(s); }
 
 private:

@@ -15,8 +15,6 @@ namespace platform = zav::platform;
 namespace quillory {
 
 namespace {
-const QString kLineEndText = QString(QLatin1Char(kLineEnd));
-
 // An answer is right when it matches the word, blanks around either and
 // letter case aside.
 bool sameWord(const QString &typed, const QString &word)

@@ -1,6 +1,5 @@
 #include "quizlook.h"
 
-#include "common/labels.h"
 #include "common/pictures.h"
 #include "common/widgets.h"
 
@@ -10,13 +9,6 @@
 #include <algorithm>
 
 namespace quillory {
-
-QLabel *staticText(QWidget *parent, const char *name, const QString &text, QRect geometry,
-                   Qt::Alignment align, bool wraps)
-{
-    return zav::makeLabel(parent, QLatin1String(name), text, geometry,
-                          zav::LabelLook().aligned(align).wrapping(wraps).plain());
-}
 
 void setTextColor(QWidget *w, const QColor &c)
 {

@@ -1,5 +1,6 @@
 #pragma once
-// Builders for the quiz windows' text controls and picture buttons.
+// Builders for the quiz windows' picture buttons, and the colours and sizes of
+// their texts.
 
 #include <QColor>
 #include <QFont>
@@ -11,9 +12,6 @@ class PictureButton;
 
 namespace quillory {
 
-// A static text at left, top, width x height.
-QLabel *staticText(QWidget *parent, const char *name, const QString &text, QRect geometry,
-                   Qt::Alignment align, bool wraps);
 void setTextColor(QWidget *w, const QColor &c);
 
 // A picture button at left, top, width x height showing the named picture,

@@ -8,6 +8,7 @@
 #include "quizlook.h"
 #include "common/layoutfont.h"
 
+#include "common/labels.h"
 #include "common/pictures.h"
 #include "common/widgets.h"
 #include "common/windowplace.h"
@@ -48,8 +49,6 @@ int definitionTextSize(qsizetype length, int base)
         return base;
     return base - 2;
 }
-
-const QString kLineEndText = QString(QLatin1Char(zav::listfile::kLineEnd));
 } // namespace
 
 wMain::wMain()
@@ -90,24 +89,26 @@ void wMain::CreateControls()
 void wMain::_CreateControls0()
 {
     QWidget *area = mContent;
-    const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
-    const Qt::Alignment topCentre = Qt::AlignHCenter | Qt::AlignTop;
+    // The texts are shown as they are, never read as markup.
+    const auto topLeft = zav::LabelLook().aligned(Qt::AlignLeft | Qt::AlignTop).plain();
+    const auto topCentre = zav::LabelLook().aligned(Qt::AlignHCenter | Qt::AlignTop).plain();
     const QFont font18 = zav::layoutFont(zav::kTheFontFamily, 18);
 
     // Down to where the score line begins, so that the name's descenders
     // show in the fonts Linux has (they need more than the 20 points Geneva did).
-    stListName = staticText(area, "stListName", QStringLiteral("Quiz Name:"), QRect(21, 18, 520, 24),
-                            topLeft, false);
+    stListName = zav::makeLabel(area, QStringLiteral("stListName"), QStringLiteral("Quiz Name:"),
+                                QRect(21, 18, 520, 24), topLeft);
     stListName->setFont(font18);
 
     efWord = answerField(area, "efWord", QRect(21, 176, 510, 39));
 
-    efWordDef = staticText(area, "efWordDef", QStringLiteral("Definition:"), QRect(131, 90, 400, 80),
-                           topLeft, true);
+    efWordDef = zav::makeLabel(area, QStringLiteral("efWordDef"), QStringLiteral("Definition:"),
+                               QRect(131, 90, 400, 80), topLeft.wrapping());
     efWordDef->setFont(font18);
     efWordDef->hide();
 
-    stShowCorrect = staticText(area, "stShowCorrect", QString(), QRect(21, 243, 508, 64), topCentre, true);
+    stShowCorrect = zav::makeLabel(area, QStringLiteral("stShowCorrect"), QString(), QRect(21, 243, 508, 64),
+                                   topCentre.wrapping());
     stShowCorrect->setFont(zav::layoutFont(zav::kTheFontFamily, 18, true));
     setTextColor(stShowCorrect, kRed);
     // The check button covers the label's right end: wrap the text short of it.
@@ -127,9 +128,9 @@ void wMain::_CreateControls0()
                             QRect(429, 227, 100, 76));
     cvCheck->setEnabled(false);
 
-    stMustCorrect = staticText(area, "stMustCorrect",
-                               QStringLiteral("Enter the correct spelling of the word below to continue."),
-                               QRect(12, 321, 529, 29), topCentre, true);
+    stMustCorrect = zav::makeLabel(area, QStringLiteral("stMustCorrect"),
+                                   QStringLiteral("Enter the correct spelling of the word below to continue."),
+                                   QRect(12, 321, 529, 29), topCentre.wrapping());
     stMustCorrect->setFont(font18);
     stMustCorrect->hide();
 
@@ -138,9 +139,9 @@ void wMain::_CreateControls0()
     cvContinue->hide();
     cvContinue->setEnabled(false);
 
-    stScore = staticText(area, "stScore",
-                         QStringLiteral("Attempted: 0    Correct: 0    Words In This Quiz: 0"),
-                         QRect(21, 42, 514, 34), topCentre, false);
+    stScore = zav::makeLabel(area, QStringLiteral("stScore"),
+                             QStringLiteral("Attempted: 0    Correct: 0    Words In This Quiz: 0"),
+                             QRect(21, 42, 514, 34), topCentre);
     stScore->setFont(zav::layoutFont(zav::kTheFontFamily, 18, true));
     setTextColor(stScore, kGreen);
 
@@ -205,10 +206,9 @@ void wMain::showWord(const Word &word)
     // The spelling waits, hidden, for a miss.
     stShowCorrect->hide();
     stShowCorrect->setEnabled(word.spelling.has_value());
-    stShowCorrect->setText(word.spelling
-                               ? QStringLiteral("The correct spelling of this word is: ") + kLineEndText
-                                     + *word.spelling
-                               : zav::listfile::kNullData);
+    stShowCorrect->setText(word.spelling ? QStringLiteral("The correct spelling of this word is: ")
+                                               + zav::listfile::kLineEndText + *word.spelling
+                                         : zav::listfile::kNullData);
 
     cvHear->setVisible(word.hearable);
     cvHear->setEnabled(word.hearable);
@@ -219,7 +219,8 @@ void wMain::showWord(const Word &word)
         efWordDef->setFont(f);
         efWordDef->show();
         // Smaller still where the whole definition needs it.
-        setWrappedFittedText(efWordDef, QStringLiteral("Definition: ") + kLineEndText + *word.definition,
+        setWrappedFittedText(efWordDef,
+                             QStringLiteral("Definition: ") + zav::listfile::kLineEndText + *word.definition,
                              f.pixelSize());
     } else {
         efWordDef->hide();

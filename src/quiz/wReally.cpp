@@ -7,6 +7,7 @@
 #include "wMain.h"
 #include "common/layoutfont.h"
 
+#include "common/labels.h"
 #include "common/pictures.h"
 #include "common/showinfront.h"
 #include "common/widgets.h"
@@ -56,9 +57,10 @@ void wReally::CreateControls()
 
 void wReally::_CreateControls0()
 {
-    stReally = staticText(this, "stReally",
-                          QStringLiteral("Do you really want to end this quiz before finishing?"),
-                          QRect(21, 14, 211, 79), Qt::AlignHCenter | Qt::AlignTop, true);
+    stReally = zav::makeLabel(this, QStringLiteral("stReally"),
+                              QStringLiteral("Do you really want to end this quiz before finishing?"),
+                              QRect(21, 14, 211, 79),
+                              zav::LabelLook().aligned(Qt::AlignHCenter | Qt::AlignTop).wrapping().plain());
     stReally->setFont(zav::layoutFont(zav::kTheFontFamily, 18));
     setTextColor(stReally, QColor(0xFF, 0xFF, 0xFF));
 

@@ -68,7 +68,7 @@ void wVars::Timer1_Action()
 
 QString wVars::mVarsText()
 {
-    const QString end = QString(QLatin1Char(zav::listfile::kLineEnd));
+    const QString &end = zav::listfile::kLineEndText;
     auto flag = [](bool b) { return b ? QStringLiteral("TRUE") : QStringLiteral("FALSE"); };
     QString t;
     t += QStringLiteral("bRandom ") + flag(mGlobals.bRandom) + end;

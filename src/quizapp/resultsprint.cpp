@@ -19,7 +19,7 @@ namespace quillory {
 
 QString resultsPrintText(const QString &name, const QString &scoreLine, const QString &wordsToStudy)
 {
-    const QString twoEnds = QString(2, QLatin1Char(zav::listfile::kLineEnd));
+    const QString twoEnds = zav::listfile::kLineEndText.repeated(2);
     return twoEnds + name + twoEnds + scoreLine + twoEnds + wordsToStudy;
 }
 

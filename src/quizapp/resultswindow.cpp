@@ -35,10 +35,10 @@ ResultsWindow::ResultsWindow(const Design &d) : mReportsPerfectScore(d.reportsPe
     // 24 high rather than 20, around the same middle: the fonts Linux has
     // need more than 20 for a line at 18 with its descenders, and the name
     // is to shrink only when it is too wide.
-    stTitle = makeLabel(canvas, QStringLiteral("stTitle"), QRect(31, 19, 393, 24),
-                        Qt::white, Qt::AlignLeft);
-    stScore = makeLabel(canvas, QStringLiteral("stScore"), QRect(31, 60, d.scoreWidth, 20),
-                        Qt::white, Qt::AlignLeft);
+    stTitle = zav::makeLabel(canvas, QStringLiteral("stTitle"), QString(), QRect(31, 19, 393, 24),
+                             lineLook(Qt::white, Qt::AlignLeft));
+    stScore = zav::makeLabel(canvas, QStringLiteral("stScore"), QString(), QRect(31, 60, d.scoreWidth, 20),
+                             lineLook(Qt::white, Qt::AlignLeft));
 
     efName = new QLineEdit(canvas);
     efName->setObjectName(QStringLiteral("efName"));
@@ -65,9 +65,8 @@ ResultsWindow::ResultsWindow(const Design &d) : mReportsPerfectScore(d.reportsPe
     connect(cvQuit, &zav::PictureButton::action, this, &ResultsWindow::cvQuit_MouseUp);
     connect(cvNewQuiz, &zav::PictureButton::action, this, &ResultsWindow::cvNewQuiz_MouseUp);
 
-    stYourName = makeLabel(canvas, QStringLiteral("stYourName"),
-                           QRect(32, d.yourNameTop, 389, 20), Qt::white, Qt::AlignLeft,
-                           QStringLiteral("Your Name:"));
+    stYourName = zav::makeLabel(canvas, QStringLiteral("stYourName"), QStringLiteral("Your Name:"),
+                                QRect(32, d.yourNameTop, 389, 20), lineLook(Qt::white, Qt::AlignLeft));
 
     if (d.withMissedWords) {
         // Plain text alone: Qt's own paste crashes on clipboard data that
@@ -87,8 +86,8 @@ ResultsWindow::ResultsWindow(const Design &d) : mReportsPerfectScore(d.reportsPe
     efForPrint->hide();
 
     const auto hoverLabel = [canvas, &d](const QString &name, int left, const QString &text) {
-        QLabel *l = makeLabel(canvas, name, QRect(left, d.labelsTop, 100, 20), Qt::black,
-                              Qt::AlignHCenter, text);
+        QLabel *l = zav::makeLabel(canvas, name, text, QRect(left, d.labelsTop, 100, 20),
+                                   lineLook(Qt::black, Qt::AlignHCenter));
         l->hide();
         return l;
     };
@@ -130,7 +129,7 @@ void ResultsWindow::Event_Open()
     mAppearanceUpdate();
     if (efMissedWords)
         efMissedWords->setPlainText(QStringLiteral("Words to study:")
-                                    + QLatin1Char(zav::listfile::kLineEnd) + mGlobals.sMissed);
+                                    + zav::listfile::kLineEndText + mGlobals.sMissed);
     // A long name shrinks rather than losing its end, as in the quiz window.
     setFittedText(stTitle, mGlobals.sListName, mGlobals.iTheFontSize + 6);
     stScore->setText(mScoreLine(mGlobals.iScore, mGlobals.iAsked));

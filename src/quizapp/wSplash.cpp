@@ -47,10 +47,10 @@ wSplash::wSplash()
     cvSelect->setEnabled(false);
     connect(cvSelect, &zav::PictureButton::action, this, &wSplash::cvSelect_MouseUp);
 
-    stCopyright = makeLabel(canvas, QStringLiteral("stCopyright"), QRect(4, 243, 602, 20),
-                            Qt::white, Qt::AlignHCenter);
-    stVersion = makeLabel(canvas, QStringLiteral("stVersion"), QRect(294, 158, 42, 20),
-                          Qt::white, Qt::AlignLeft);
+    stCopyright = zav::makeLabel(canvas, QStringLiteral("stCopyright"), QString(), QRect(4, 243, 602, 20),
+                                 lineLook(Qt::white, Qt::AlignHCenter));
+    stVersion = zav::makeLabel(canvas, QStringLiteral("stVersion"), QString(), QRect(294, 158, 42, 20),
+                               lineLook(Qt::white, Qt::AlignLeft));
 
     pbSelect = new QPushButton(QStringLiteral("Open Quiz"), canvas);
     pbSelect->setObjectName(QStringLiteral("pbSelect"));

@@ -4,7 +4,6 @@
 #include "quiz/mGlobals.h"
 #include "quiz/quizlook.h"
 
-#include "common/labels.h"
 #include "common/pictures.h"
 #include "common/showinfront.h"
 #include "common/widgets.h"
@@ -33,12 +32,9 @@ zav::Canvas *makeFixedWindow(QMainWindow *window, const QString &backdrop, QSize
     return canvas;
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &rect, const QColor &colour,
-                  Qt::Alignment alignment, const QString &text)
+zav::LabelLook lineLook(const QColor &colour, Qt::Alignment alignment)
 {
-    // Texts such as a list's file name are shown as they are, never as markup.
-    return zav::makeLabel(parent, name, text, rect,
-                          zav::LabelLook().aligned(alignment | Qt::AlignVCenter).coloured(colour).plain());
+    return zav::LabelLook().aligned(alignment | Qt::AlignVCenter).coloured(colour).plain();
 }
 
 void applyLook(QWidget *control, int delta)

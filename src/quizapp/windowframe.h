@@ -1,14 +1,14 @@
 #pragma once
 // Building blocks the start and results windows share: a fixed-size window
-// without a close box whose backdrop is a picture, and the plain labels and
-// fonts laid over it; and, for the help and about windows, the keyboard
-// handed on as they close.
+// without a close box whose backdrop is a picture, and the look of the plain
+// labels and fonts laid over it; and, for the help and about windows, the
+// keyboard handed on as they close.
+
+#include "common/labels.h"
 
 #include <QColor>
-#include <QRect>
 #include <QString>
 
-class QLabel;
 class QMainWindow;
 class QWidget;
 namespace zav { class Canvas; }
@@ -20,9 +20,9 @@ namespace quillory {
 // is the parent of every control.
 zav::Canvas *makeFixedWindow(QMainWindow *window, const QString &backdrop, QSize size);
 
-// A one-line static text at rect.
-QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &rect, const QColor &colour,
-                  Qt::Alignment alignment, const QString &text = QString());
+// The look of a one-line static text over the backdrop: shown as it is
+// (a list's file name is never markup), centred from top to bottom.
+zav::LabelLook lineLook(const QColor &colour, Qt::Alignment alignment);
 
 // The program's look at base size + delta (layout points, one per pixel).
 void applyLook(QWidget *control, int delta);

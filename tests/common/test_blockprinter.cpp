@@ -4,6 +4,7 @@
 #include "common/blockprinter.h"
 #include "pdfpages.h"
 #include "scriptedplatform.h"
+#include "windows.h"
 #include "withoutwindowmanager.h"
 
 #include <QDialog>
@@ -322,17 +323,13 @@ void TestBlockPrinter::keyboardGoesBackToTheWindowThatPrinted()
     auto *field = new QLineEdit(&window);
     (new QVBoxLayout(&window))->addWidget(field);
     window.show();
-    window.raise();
-    window.activateWindow();
     field->setFocus();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(zav::testing::bringToFront(&window));
 
     mPlatform->dialogs.onPrintDialog = [&] {
         QDialog dialog(&window);
         dialog.show();
-        dialog.raise();
-        dialog.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QVERIFY(zav::testing::bringToFront(&dialog));
         dialog.hide();
         QCoreApplication::processEvents();
     };

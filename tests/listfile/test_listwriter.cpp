@@ -159,7 +159,7 @@ void TestListWriter::textsAreUtf8AndOnlyTheHeaderIsPlain()
         if (line.isEmpty())
             continue;
         // Scrambled lines are never plain tags or values; unscrambling gives them.
-        QCOMPARE(encodeWord(line) == line, false);
+        QCOMPARE(ListGlobals::encodeWord(line) == line, false);
     }
 }
 

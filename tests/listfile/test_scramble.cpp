@@ -1,4 +1,5 @@
 #include "listfile/scramble.h"
+#include "listfile/wordlist.h"
 
 #include <QtTest>
 
@@ -26,14 +27,14 @@ void TestScramble::pairingIsAFixedPointFreeInvolutionWithinClasses()
     const QString all = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
     QCOMPARE(all.size(), 62);
     for (QChar c : all) {
-        const QChar p = encodeWord(QString(c)).at(0);
+        const QChar p = ListGlobals::encodeWord(QString(c)).at(0);
         QVERIFY2(p != c, qPrintable(QString(c)));
-        QCOMPARE(encodeWord(QString(p)).at(0), c);
+        QCOMPARE(ListGlobals::encodeWord(QString(p)).at(0), c);
         QCOMPARE(p.isLower(), c.isLower());
         QCOMPARE(p.isUpper(), c.isUpper());
         QCOMPARE(p.isDigit(), c.isDigit());
         if (c.isLower())
-            QCOMPARE(encodeWord(QString(c.toUpper())).at(0), p.toUpper());
+            QCOMPARE(ListGlobals::encodeWord(QString(c.toUpper())).at(0), p.toUpper());
     }
 }
 
@@ -41,10 +42,10 @@ void TestScramble::pairingIsAFixedPointFreeInvolutionWithinClasses()
 // pairing is pinned to the table a teacher can apply with tr.
 void TestScramble::pairingIsTheDocumentedTrTable()
 {
-    QCOMPARE(encodeWord(QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789")),
+    QCOMPARE(ListGlobals::encodeWord(QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789")),
              QStringLiteral("nopqrstuvwxyzabcdefghijklmNOPQRSTUVWXYZABCDEFGHIJKLM5678901234"));
-    QCOMPARE(encodeWord(QStringLiteral("<nulldata/>")), QStringLiteral("<ahyyqngn/>"));
-    QCOMPARE(encodeWord(QStringLiteral("-1250")), QStringLiteral("-6705"));
+    QCOMPARE(ListGlobals::encodeWord(QStringLiteral("<nulldata/>")), QStringLiteral("<ahyyqngn/>"));
+    QCOMPARE(ListGlobals::encodeWord(QStringLiteral("-1250")), QStringLiteral("-6705"));
 }
 
 void TestScramble::otherCharactersPassUnchanged_data()
@@ -60,8 +61,8 @@ void TestScramble::otherCharactersPassUnchanged_data()
 void TestScramble::otherCharactersPassUnchanged()
 {
     QFETCH(QString, text);
-    QCOMPARE(encodeWord(text), text);
-    QCOMPARE(decodeWord(text), text);
+    QCOMPARE(ListGlobals::encodeWord(text), text);
+    QCOMPARE(ListGlobals::decodeWord(text), text);
 }
 
 void TestScramble::scramblingTwiceGivesTheTextBack_data()
@@ -76,15 +77,15 @@ void TestScramble::scramblingTwiceGivesTheTextBack_data()
 void TestScramble::scramblingTwiceGivesTheTextBack()
 {
     QFETCH(QString, text);
-    const QString once = encodeWord(text);
+    const QString once = ListGlobals::encodeWord(text);
     QCOMPARE(once.size(), text.size());
-    QCOMPARE(encodeWord(once), text);
+    QCOMPARE(ListGlobals::encodeWord(once), text);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         const bool asciiAlnum = c.unicode() < 128 && c.isLetterOrNumber();
         QCOMPARE(once[i] != c, asciiAlnum);
     }
-    QCOMPARE(encodeWord(text.toUpper()), once.toUpper());
+    QCOMPARE(ListGlobals::encodeWord(text.toUpper()), once.toUpper());
 }
 
 void TestScramble::plainPrefixesPassDecodeUnchanged_data()
@@ -109,7 +110,7 @@ void TestScramble::plainPrefixesPassDecodeUnchanged()
     QCOMPARE(prefix.size(), 10);
     for (const QString &line : {prefix, prefix.toUpper(), prefix + QStringLiteral("> and more 123"),
                                 prefix.toUpper() + QStringLiteral("xyz")}) {
-        QCOMPARE(decodeWord(line), line);
+        QCOMPARE(ListGlobals::decodeWord(line), line);
     }
 }
 
@@ -130,7 +131,7 @@ void TestScramble::shortAndOtherLinesAreUnscrambled()
 {
     QFETCH(QString, line);
     QFETCH(QString, expected);
-    QCOMPARE(decodeWord(line), expected);
+    QCOMPARE(ListGlobals::decodeWord(line), expected);
 }
 
 void TestScramble::scrambledTagLinesDecodeToPlainTags_data()
@@ -149,9 +150,9 @@ void TestScramble::scrambledTagLinesDecodeToPlainTags_data()
 void TestScramble::scrambledTagLinesDecodeToPlainTags()
 {
     QFETCH(QString, tag);
-    QCOMPARE(decodeWord(encodeWord(tag)), tag);
-    QCOMPARE(decodeWord(encodeWord(tag).toUpper()), tag.toUpper());
-    QCOMPARE(decodeWord(tag), tag);
+    QCOMPARE(ListGlobals::decodeWord(ListGlobals::encodeWord(tag)), tag);
+    QCOMPARE(ListGlobals::decodeWord(ListGlobals::encodeWord(tag).toUpper()), tag.toUpper());
+    QCOMPARE(ListGlobals::decodeWord(tag), tag);
 }
 
 QTEST_GUILESS_MAIN(TestScramble)

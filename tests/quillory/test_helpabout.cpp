@@ -19,24 +19,6 @@ using namespace quillory;
 using namespace quizkit;
 
 namespace {
-bool toFront(QWidget *w)
-{
-    w->raise();
-    w->activateWindow();
-    return QTest::qWaitForWindowActive(w);
-}
-
-// Chooses an item as a person would: the menus are brought up to date for
-// the window in front first, and a disabled item does nothing.
-void choose(zav::MenuItemId item)
-{
-    MenuBar1 *bar = MenuBar1::instance();
-    bar->updateEnabling();
-    if (bar->item(item)->isEnabled())
-        bar->dispatch(item);
-    flushDeletes();
-}
-
 QString shippedText(const QString &name)
 {
     QFile f(QStringLiteral(ZAV_FIXTURES "/../../resources/quillory/help/%1.txt").arg(name));
@@ -92,7 +74,7 @@ void TestHelpAbout::aboutTellsWhetherScoresGoToGathmere()
     QCOMPARE(program.platform.system.openedUrls, QList<QUrl>{QUrl(zav::kHomePage)});
     QVERIFY(wAbout::exists());
 
-    QVERIFY(toFront(about));
+    QVERIFY(bringToFront(about));
     choose(items::FileClose);
     QVERIFY(about.isNull());
     QVERIFY(!mGlobals.bAboutIsOpen);
@@ -167,7 +149,7 @@ void TestHelpAbout::menuItemsPerWindow()
     QMainWindow *w = window == QLatin1String("HelpAbout") ? static_cast<QMainWindow *>(wAbout::existing())
                                                           : static_cast<QMainWindow *>(wHelp::existing());
     QVERIFY(w);
-    QVERIFY(toFront(w));
+    QVERIFY(bringToFront(w));
     MenuBar1 *bar = MenuBar1::instance();
     bar->updateEnabling();
     for (const QString &item : on + QStringList{"HelpAbout", "HelpZavQuilloryHelp", "FileQuit"})
@@ -215,7 +197,7 @@ void TestHelpAbout::helpCutsOffTheWordButKeepsSpeechOn()
     QVERIFY(wHelp::exists());
     QCOMPARE(program.platform.speech.stops, stops);
     QCOMPARE(mGlobals.bSpeechOn, speech);
-    QVERIFY(toFront(wHelp::existing()));
+    QVERIFY(bringToFront(wHelp::existing()));
     choose(items::FileClose);
     QVERIFY(!wHelp::exists());
     QCOMPARE(mGlobals.bSpeechOn, speech);
@@ -245,7 +227,7 @@ void TestHelpAbout::helpPrintsItsIntroduction()
     program.platform.dialogs.printToPdf = pdf;
     program.platform.dialogs.printAnswers.enqueue(true);
     choose(items::HelpZavQuilloryHelp);
-    QVERIFY(toFront(wHelp::existing()));
+    QVERIFY(bringToFront(wHelp::existing()));
     QTest::keyClick(wHelp::existing(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(zav::testing::pdfPageCount(pdf), 1);
     const QStringList lines = zav::testing::pdfLines(pdf);

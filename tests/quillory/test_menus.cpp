@@ -17,6 +17,7 @@
 #include "quizapp/wResults2.h"
 #include "quizapp/wSplash.h"
 #include "scriptedplatform.h"
+#include "windows.h"
 
 #include <QAction>
 #include <QMenu>
@@ -26,6 +27,8 @@
 #include <QtTest>
 
 using namespace quillory;
+
+using zav::testing::bringToFront;
 
 class TestMenus : public QObject {
     Q_OBJECT
@@ -168,8 +171,7 @@ void TestMenus::enablingFollowsTheFrontWindow()
     QFETCH(bool, print);
     QWidget *w = openWindow(window);
     QVERIFY(w);
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(bringToFront(w));
 
     // Activation alone brings the items up to date.
     MenuBar1 *bar = MenuBar1::instance();
@@ -185,8 +187,7 @@ void TestMenus::enablingFollowsTheFrontWindow()
 void TestMenus::enablingIsRefreshedWhenAMenuOpens()
 {
     QWidget *w = openWindow(QStringLiteral("wResults"));
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(bringToFront(w));
     MenuBar1 *bar = MenuBar1::instance();
     bar->item(items::FileQuit)->setEnabled(false);
     bar->item(items::FileClose)->setEnabled(false);
@@ -228,8 +229,7 @@ void TestMenus::commandsWaitForAnOpenDialog()
     const QString list = apptest::writeList(mDir.path(), QStringLiteral("w.spl"),
                                             {QStringLiteral("moon"), QStringLiteral("star")});
     const QPointer<QWidget> w = openWindow(window);
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(bringToFront(w));
 
     zav::testing::DialogDriver driver;
     using Driver = zav::testing::DialogDriver;

@@ -5,6 +5,7 @@
 
 #include "keyboard.h"
 #include "scriptedplatform.h"
+#include "windows.h"
 
 #include "listfile/listformat.h"
 #include "quiz/mGlobals.h"
@@ -88,7 +89,7 @@ inline QByteArray scrambledText(const QStringList &lines)
 {
     QString out;
     for (int i = 0; i < lines.size(); ++i) {
-        out += i == 0 ? lines.at(i) : zav::listfile::encodeWord(lines.at(i));
+        out += i == 0 ? lines.at(i) : zav::listfile::ListGlobals::encodeWord(lines.at(i));
         out += QLatin1Char('\n');
     }
     return out.toUtf8();
@@ -156,7 +157,7 @@ public:
             if (qobject_cast<QMainWindow *>(w) || qobject_cast<QDialog *>(w) || qobject_cast<wVars *>(w))
                 delete w;
         }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        zav::testing::flushDeletes();
         // The windows have put their open flags back as they went.
         mGlobals.mReset();
     }
@@ -192,11 +193,14 @@ inline void clickCanvas(QWidget *canvas)
     QTest::mouseRelease(canvas, Qt::LeftButton);
 }
 
-inline void flushDeletes()
+// Chooses a menu item in the front window, as a person would.
+inline void choose(zav::MenuItemId item)
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    zav::testing::choose(*MenuBar1::instance(), item);
 }
 
+using zav::testing::bringToFront;
+using zav::testing::flushDeletes;
 using zav::testing::keyboardFocus;
 using zav::testing::pressKey;
 using zav::testing::typeText;

@@ -28,11 +28,6 @@ wMain *startQuiz(Program &program, ListFixture fixture = {})
     return w;
 }
 
-void choose(zav::MenuItemId item)
-{
-    MenuBar1::instance()->dispatch(item);
-}
-
 bool enabled(zav::MenuItemId item)
 {
     return MenuBar1::instance()->item(item)->isEnabled();

@@ -12,6 +12,7 @@
 #include "quizapp/wResults2.h"
 #include "quizapp/wSplash.h"
 #include "scriptedplatform.h"
+#include "windows.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -22,6 +23,8 @@
 #include <QtTest>
 
 using namespace quillory;
+
+using zav::testing::bringToFront;
 
 using zav::listfile::kNullData;
 
@@ -170,8 +173,7 @@ void TestResults::nameFieldHasTheFocusAndTakesTyping()
 {
     QFETCH(bool, perfect);
     ResultsWindow *w = openResults(perfect);
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(bringToFront(w));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->efName));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Robin"));
     QCOMPARE(w->efName->text(), QStringLiteral("Robin"));
@@ -357,8 +359,7 @@ void TestResults::fileCloseLeadsToTheStartWindowSilently()
 {
     QFETCH(bool, perfect);
     ResultsWindow *w = openResults(perfect);
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(bringToFront(w));
     QSignalSpy closed(w, &ResultsWindow::resultsClosed);
     mPlatform->sound.played.clear();
 
@@ -403,8 +404,7 @@ void TestResults::quitClosesTheWindowOnceThenQuits()
     QFETCH(bool, perfect);
     QFETCH(bool, byMenu);
     ResultsWindow *w = openResults(perfect);
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(bringToFront(w));
     QSignalSpy closed(w, &ResultsWindow::resultsClosed);
     int quitsWhenClosed = -1;
     connect(w, &ResultsWindow::resultsClosed, this,
@@ -458,8 +458,7 @@ void TestResults::printLeavesTheWindowAsItWas()
     QFETCH(bool, perfect);
     QFETCH(bool, byMenu);
     ResultsWindow *w = openResults(perfect);
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(bringToFront(w));
     w->efName->setText(QStringLiteral("Robin"));
     mPlatform->sound.played.clear();
 
@@ -497,8 +496,7 @@ void TestResults::pasteIntoTheWordsToStudy()
         data->setText(QStringLiteral("drizzle"));
     board->setMimeData(data);
     wResults2 *w = wResults2::instance();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(bringToFront(w));
     QTest::mouseClick(w->efMissedWords->viewport(), Qt::LeftButton, {}, QPoint(300, 140));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->efMissedWords));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);

@@ -12,6 +12,7 @@
 #include "quizapp/wResults.h"
 #include "quizapp/wResults2.h"
 #include "scriptedplatform.h"
+#include "windows.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,8 @@
 #include <QtTest>
 
 using namespace quillory;
+
+using zav::testing::bringToFront;
 
 using zav::testing::pdfLines;
 using zav::testing::pdfPageCount;
@@ -111,8 +114,7 @@ ResultsWindow *TestResultsPrint::openResults(bool perfect)
 void TestResultsPrint::print(ResultsWindow *w, bool answer)
 {
     mPlatform->dialogs.printAnswers.enqueue(answer);
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(bringToFront(w));
     QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(mPlatform->dialogs.printDialogs, 1);
 }
@@ -281,8 +283,7 @@ void TestResultsPrint::windowStaysWhilePagesAreMade()
 {
     mGlobals.sMissed = missedWords(90);
     ResultsWindow *w = openResults(false);
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(bringToFront(w));
     bool closed = true;
     QTimer::singleShot(0, w, [&] { closed = w->close(); });
     mPlatform->dialogs.printAnswers.enqueue(true);

@@ -10,6 +10,7 @@
 #include "quizapp/wResults2.h"
 #include "quizapp/wSplash.h"
 #include "scriptedplatform.h"
+#include "windows.h"
 
 #include <QHostAddress>
 #include <QLineEdit>
@@ -17,6 +18,8 @@
 #include <QtTest>
 
 using namespace quillory;
+
+using zav::testing::bringToFront;
 
 namespace {
 const QDateTime kWhen(QDate(2026, 3, 14), QTime(9, 30));
@@ -30,7 +33,7 @@ QString dotted(quint32 address)
 // What Gathmere receives for a line: the scrambled line framed with 510.
 QByteArray reportFor(const QString &line)
 {
-    return groupMessage(510, zav::listfile::encodeWord(line).toUtf8());
+    return groupMessage(510, zav::listfile::ListGlobals::encodeWord(line).toUtf8());
 }
 } // namespace
 
@@ -287,8 +290,7 @@ void TestScoreReport::everyWayOutSendsOneReport()
                                             {QStringLiteral("kitten"), QStringLiteral("puppy")});
     ResultsWindow *w = perfect ? static_cast<ResultsWindow *>(wResults::instance())
                                : static_cast<ResultsWindow *>(wResults2::instance());
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(bringToFront(w));
     QTest::keyClicks(w->efName, QStringLiteral("Robin"));
 
     if (way == QLatin1String("New Quiz"))
@@ -385,7 +387,7 @@ void TestScoreReport::diagnosticSwitchShowsTheLine()
     w->_FileClose_Action();
     mGlobals.bTest = false;
 
-    const QString scrambled = zav::listfile::encodeWord(
+    const QString scrambled = zav::listfile::ListGlobals::encodeWord(
         QStringLiteral("NoName, Zav Quillory 1.8, weather.spl, Correct: 7, Total Words: 10, "
                        "09:30 14/03/2026"));
     QStringList expected{scrambled, QStringLiteral("progID ABCDE")};

@@ -10,6 +10,7 @@
 #include "quizapp/MenuBar1.h"
 #include "quizapp/wSplash.h"
 #include "scriptedplatform.h"
+#include "windows.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -18,6 +19,8 @@
 #include <QtTest>
 
 using namespace quillory;
+
+using zav::testing::bringToFront;
 
 using zav::listfile::kNullData;
 
@@ -69,12 +72,10 @@ void TestSplash::choose(const QString &how, wSplash *w)
     if (how == QLatin1String("button")) {
         QTest::mouseClick(w->pbSelect, Qt::LeftButton);
     } else if (how == QLatin1String("Return")) {
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(bringToFront(w));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     } else {
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(bringToFront(w));
         QTest::keyClick(w, Qt::Key_O, Qt::ControlModifier);
     }
 }
@@ -207,8 +208,7 @@ void TestSplash::openingAfterACancelWorks()
 void TestSplash::studentCannotCloseIt()
 {
     wSplash *w = wSplash::instance();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(bringToFront(w));
 
     QTest::keyClick(w, Qt::Key_W, Qt::ControlModifier); // File > Close is off here
     QVERIFY(wSplash::exists());
@@ -222,8 +222,7 @@ void TestSplash::studentCannotCloseIt()
 void TestSplash::quitEndsTheProgram()
 {
     wSplash *w = wSplash::instance();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(bringToFront(w));
     QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
     QCOMPARE(mPlatform->system.quits, 1);
 }

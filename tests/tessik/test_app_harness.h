@@ -12,6 +12,7 @@
 
 #include "listfile/filetypes.h"
 #include "scriptedplatform.h"
+#include "windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,7 +42,7 @@ public:
         delete wSave::existing();
         delete wMain::existing();
         delete wSplash::existing();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        zav::testing::flushDeletes();
         mGlobals.mReset();
         app.reset();
         platform.reset();
@@ -60,21 +61,8 @@ public:
     std::unique_ptr<App> app;
 };
 
-// Makes w the window that receives menu commands and shortcuts.
-inline bool bringToFront(QWidget *w)
-{
-    w->raise();
-    w->activateWindow();
-    return QTest::qWaitForWindowActive(w);
-}
-
-// Lets deferred deletions and queued work run.
-inline void settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
+using zav::testing::bringToFront;
+using zav::testing::settle;
 
 inline QAction *menuItem(zav::MenuItemId item)
 {
@@ -95,17 +83,10 @@ inline zav::MenuItemId itemNamed(const QString &name)
     qFatal("Tessik has no menu item named %s", qPrintable(name));
 }
 
-// Chooses a menu item in the front window, as a person would from the menu
-// bar: the menus are brought up to date first, and a disabled item does
-// nothing.
+// Chooses a menu item in the front window, as a person would.
 inline void choose(zav::MenuItemId item)
 {
-    MenuBar1::instance()->updateEnabling();
-    QAction *a = menuItem(item);
-    QVERIFY2(a, item.name);
-    if (a->isEnabled())
-        a->trigger();
-    settle();
+    zav::testing::choose(*MenuBar1::instance(), item);
 }
 
 } // namespace tessiktest

@@ -5,6 +5,7 @@
 
 #include "editorharness.h"
 #include "pdfpages.h"
+#include "windows.h"
 
 #include "common/blockprinter.h"
 #include "editor/tabprint.h"
@@ -16,6 +17,7 @@
 
 using namespace tessik;
 using namespace editortest;
+using zav::testing::bringToFront;
 using zav::testing::pdfLines;
 using zav::testing::pdfPageCount;
 using zav::testing::pdfWordBoxes;
@@ -68,8 +70,7 @@ void TestPrinting::printTab(int tab)
     w->TabPanel1->setCurrentIndex(tab);
     mSession.platform->dialogs.printToPdf = pdf();
     mSession.platform->dialogs.printAnswers.enqueue(true);
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(bringToFront(w));
     QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(mSession.platform->dialogs.printDialogs, 1);
 }
@@ -312,8 +313,7 @@ void TestPrinting::emptyWordFieldIsRefused()
     mSession.start({"cat"});
     placeCursor(mSession.w, 2); // the blank item
     mSession.w->TabPanel1->setCurrentIndex(0);
-    mSession.w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(mSession.w));
+    QVERIFY(bringToFront(mSession.w));
     QTest::keyClick(mSession.w, Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(mSession.platform->dialogs.messages, QStringList{"Select a word to print."});
     QCOMPARE(mSession.platform->dialogs.printDialogs, 0);
@@ -334,8 +334,7 @@ void TestPrinting::cancelPrintsNothingAndSaysNothing()
     mSession.w->TabPanel1->setCurrentIndex(tab);
     mSession.platform->dialogs.printToPdf = pdf();
     mSession.platform->dialogs.printAnswers.enqueue(false);
-    mSession.w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(mSession.w));
+    QVERIFY(bringToFront(mSession.w));
     QTest::keyClick(mSession.w, Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(mSession.platform->dialogs.printDialogs, 1);
     QVERIFY(!QFile::exists(pdf()));
