@@ -77,6 +77,16 @@ void storeWord(wMain *editor, const QString &word)
     QTest::mouseClick(editor->pbOK, Qt::LeftButton);
     settle();
 }
+// Tessik started, "Create New List" clicked: the new list's editor in front.
+wMain *createNewList(Program &program)
+{
+    if (!program.start())
+        return nullptr;
+    QTest::mouseClick(wSplash::existing()->PushButton2, Qt::LeftButton);
+    settle();
+    wMain *editor = wMain::existing();
+    return editor && bringToFront(editor) ? editor : nullptr;
+}
 } // namespace
 
 class TestRoundTrip : public QObject {
@@ -112,12 +122,8 @@ void TestRoundTrip::builtSavedAndReopened()
 
     Program program;
     auto &dialogs = program.platform->dialogs;
-    QVERIFY(program.start());
-    QTest::mouseClick(wSplash::existing()->PushButton2, Qt::LeftButton);
-    settle();
-    wMain *editor = wMain::existing();
+    wMain *editor = createNewList(program);
     QVERIFY(editor);
-    QVERIFY(bringToFront(editor));
 
     const QList<Item> items = {
         {QStringLiteral("apple"), QString(), QStringLiteral("A round fruit.")},
@@ -243,12 +249,8 @@ void TestRoundTrip::quizLengthAsSaved()
 
     Program program;
     auto &dialogs = program.platform->dialogs;
-    QVERIFY(program.start());
-    QTest::mouseClick(wSplash::existing()->PushButton2, Qt::LeftButton);
-    settle();
-    wMain *editor = wMain::existing();
+    wMain *editor = createNewList(program);
     QVERIFY(editor);
-    QVERIFY(bringToFront(editor));
 
     if (before == QLatin1String("inherited")) {
         for (const char *word : {"ant", "bee", "cow", "doe", "eel"})
