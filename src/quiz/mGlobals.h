@@ -111,9 +111,7 @@ public:
 
 private:
     void readListFile();
-    // The end steps of a read the reader accepted.
-    void mFinishRead();
-    void loadWith(const std::function<void()> &reader);
+    void loadWith(void (QuizGlobals::*reader)());
     void mLeaveEmptiedQuiz();
 
     QuizView *mView = nullptr;

@@ -25,24 +25,19 @@ QString couldNotOpenMessage(const QString &listName, const QString &reason)
     return QStringLiteral("The list \"%1\" could not be opened. %2").arg(listName, reason);
 }
 
-// Reads a list file and checks it as the quiz's reader will: false, with
-// the message the reader refuses it with, when it would be refused. The
-// reader is pure (bytes in, a status and a list out), so a trial read
-// says what the read into the quiz will say, and nothing changes meanwhile.
-bool readAndCheck(const QString &path, QByteArray *bytes, QString *refusal)
+// Reads the list file at path into list as the quiz reads it: an empty
+// text, or the message the file is refused with. The reader is pure (bytes
+// in, a status and a list out) and changes the list only when it accepts
+// the whole file, so a read into a list of its own checks a file without
+// changing anything.
+QString readList(const QString &path, ListGlobals &list)
 {
+    QByteArray bytes;
     QString error;
-    if (!loadListFile(path, bytes, &error)) {
-        *refusal = couldNotOpenMessage(QFileInfo(path).fileName(), error);
-        return false;
-    }
-    const auto trial = std::make_unique<ListGlobals>();
-    const ReadStatus status = parseListText(*bytes, ReadMode::Quiz, *trial);
-    if (status != ReadStatus::Ok) {
-        *refusal = readStatusMessage(status);
-        return false;
-    }
-    return true;
+    if (!loadListFile(path, &bytes, &error))
+        return couldNotOpenMessage(QFileInfo(path).fileName(), error);
+    const ReadStatus status = parseListText(bytes, ReadMode::Quiz, list);
+    return status == ReadStatus::Ok ? QString() : readStatusMessage(status);
 }
 } // namespace
 
@@ -50,7 +45,7 @@ void QuizGlobals::openWordList()
 {
     if (bSoundOn)
         platform::sound().play(QStringLiteral("sndSelect"));
-    loadWith([this] { readFile(); });
+    loadWith(&QuizGlobals::readFile);
 }
 
 void QuizGlobals::dclickedWordList(const std::function<void()> &beforeReset)
@@ -60,22 +55,17 @@ void QuizGlobals::dclickedWordList(const std::function<void()> &beforeReset)
     // under way goes on as it was. An empty reference changes nothing.
     if (fOutputFile.isEmpty())
         return;
-    QByteArray bytes;
-    QString refusal;
-    if (!readAndCheck(fOutputFile, &bytes, &refusal)) {
+    const auto trial = std::make_unique<ListGlobals>();
+    if (const QString refusal = readList(fOutputFile, *trial); !refusal.isEmpty()) {
         platform::dialogs().messageBox(refusal);
         return;
     }
     if (beforeReset)
         beforeReset();
-    loadWith([this, &bytes] {
-        sListName = QFileInfo(fOutputFile).fileName();
-        parseListText(bytes, ReadMode::Quiz, *this);
-        mFinishRead();
-    });
+    loadWith(&QuizGlobals::dclickedReadFile);
 }
 
-void QuizGlobals::loadWith(const std::function<void()> &reader)
+void QuizGlobals::loadWith(void (QuizGlobals::*reader)())
 {
     iCurrentWord = 1;
     iTotalWords = 0;
@@ -88,7 +78,7 @@ void QuizGlobals::loadWith(const std::function<void()> &reader)
     resetSlots();
     sListName = kNullData;
 
-    reader();
+    (this->*reader)();
 
     // Only a list that was read completely names itself.
     if (isNullData(sListName)) {
@@ -110,8 +100,9 @@ void QuizGlobals::mLeaveEmptiedQuiz()
 {
     // The reset above has emptied the list a quiz under way was asking from
     // (a list handed over that asks more words than it holds: the program
-    // is ending). That quiz cannot go on, so it ends without results and
-    // the start window comes back.
+    // is ending; or one that changed on disk since it was checked). That
+    // quiz cannot go on, so it ends without results and the start window
+    // comes back.
     if (!mView)
         return;
     mView->closeQuizWindow();
@@ -145,28 +136,16 @@ void QuizGlobals::readListFile()
         platform::dialogs().messageBox(message);
     };
 
-    QByteArray bytes;
-    QString error;
-    if (!loadListFile(fOutputFile, &bytes, &error)) {
-        refuse(couldNotOpenMessage(sListName, error));
+    if (const QString refusal = readList(fOutputFile, *this); !refusal.isEmpty()) {
+        refuse(refusal);
         return;
     }
-    const ReadStatus status = parseListText(bytes, ReadMode::Quiz, *this);
-    if (status != ReadStatus::Ok) {
-        refuse(readStatusMessage(status));
-        return;
-    }
-    mFinishRead();
-}
 
-void QuizGlobals::mFinishRead()
-{
     iCurrentWord = 0;
     bClean = true;
     if (iTotalWords < iAskWords) {
         // The program ends here; nothing of this list may go on to a quiz.
-        sListName = kNullData;
-        platform::dialogs().messageBox(QStringLiteral("Error. Words to ask can not exceed total words. [19E]"));
+        refuse(QStringLiteral("Error. Words to ask can not exceed total words. [19E]"));
         platform::system().quit();
         return;
     }
