@@ -39,6 +39,16 @@ struct AppState {
     QString sTheFont = kTheFontFamily;
     int iTheFontSize = 12;
 
+    // Takes the window-open flags of `windows`, which the windows keep
+    // (zav::OneInstance): a reset of the rest leaves them as they were.
+    void takeWindowFlags(const AppState &windows)
+    {
+        bSplashIsOpen = windows.bSplashIsOpen;
+        bMainIsOpen = windows.bMainIsOpen;
+        bHelpIsOpen = windows.bHelpIsOpen;
+        bAboutIsOpen = windows.bAboutIsOpen;
+    }
+
     // The program's look: sTheFont at iTheFontSize plus sizeChange.
     QFont mTheFont(int sizeChange = 0) const { return layoutFont(sTheFont, iTheFontSize + sizeChange); }
 

@@ -33,11 +33,8 @@ void EditorGlobals::setRandom(bool random)
 
 void EditorGlobals::setSayShow(bool speechOn, bool definitionsOn)
 {
-    if (bSpeechOn == speechOn && bDefinitionsOn == definitionsOn)
-        return;
-    bSpeechOn = speechOn;
-    bDefinitionsOn = definitionsOn;
-    bClean = false;
+    takeSetting(*this, bSpeechOn, speechOn);
+    takeSetting(*this, bDefinitionsOn, definitionsOn);
 }
 
 void EditorGlobals::setShowCorrectSpelling(bool showCorrectSpelling)

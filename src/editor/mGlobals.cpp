@@ -22,10 +22,7 @@ void EditorGlobals::mReset()
     const bool swapIsOpen = bSwapIsOpen;
     EditorView *const openView = mView;
     *this = *std::make_unique<EditorGlobals>();
-    bSplashIsOpen = windows.bSplashIsOpen;
-    bMainIsOpen = windows.bMainIsOpen;
-    bHelpIsOpen = windows.bHelpIsOpen;
-    bAboutIsOpen = windows.bAboutIsOpen;
+    takeWindowFlags(windows);
     bSwapIsOpen = swapIsOpen;
     mView = openView;
 }

@@ -170,6 +170,8 @@ public:
     // Shows the pair (speech, definitions) in the say/show group; both off
     // selects none of the three.
     void mShowSayShow(bool speechOn, bool definitionsOn);
+    // Shows the quiz length as the list would be written.
+    void mShowAskWords();
 
     // ---- Owl (wMain_owl.cpp) ----
     void tmrOwlAnim_Action();

@@ -14,15 +14,6 @@
 
 namespace tessik {
 
-namespace {
-
-QString askWordsText()
-{
-    return QStringLiteral("%1 words.").arg(mGlobals.iAskWords);
-}
-
-} // namespace
-
 void wMain::cbRandom_Action()
 {
     mGlobals.setRandom(cbRandom->isChecked());
@@ -73,13 +64,18 @@ void wMain::rbUseOnly_Action()
 void wMain::UpDownArrows1_Up()
 {
     if (mGlobals.lengthenQuiz())
-        stNumInfo->setText(askWordsText());
+        mShowAskWords();
 }
 
 void wMain::UpDownArrows1_Down()
 {
     if (mGlobals.shortenQuiz())
-        stNumInfo->setText(askWordsText());
+        mShowAskWords();
+}
+
+void wMain::mShowAskWords()
+{
+    stNumInfo->setText(QStringLiteral("%1 words.").arg(mGlobals.askWordsAsWritten()));
 }
 
 void wMain::mShowSayShow(bool speechOn, bool definitionsOn)

@@ -112,7 +112,7 @@ void wMain::TabPanel1_Open()
     } else {
         rbUseOnly->setChecked(true);
     }
-    stNumInfo->setText(QStringLiteral("%1 words.").arg(mGlobals.askWordsAsWritten()));
+    mShowAskWords();
     UpDownArrows1->setEnabled(rbUseOnly->isChecked());
 }
 
@@ -132,7 +132,7 @@ void wMain::TabPanel1_Change()
             QStringLiteral("If this item is selected students will be tested on all %1 words in "
                            "this list.")
                 .arg(mGlobals.iTotalWords));
-        stNumInfo->setText(QStringLiteral("%1 words.").arg(mGlobals.askWordsAsWritten()));
+        mShowAskWords();
         break;
     case 2:
         efViewWords->setPlainText(inShortParagraphs(mViewWordsText()));

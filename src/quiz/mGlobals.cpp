@@ -27,10 +27,7 @@ void QuizGlobals::mReset()
     const zav::AppState windows = *this;
     QuizView *const openView = mView;
     *this = *std::make_unique<QuizGlobals>();
-    bSplashIsOpen = windows.bSplashIsOpen;
-    bMainIsOpen = windows.bMainIsOpen;
-    bHelpIsOpen = windows.bHelpIsOpen;
-    bAboutIsOpen = windows.bAboutIsOpen;
+    takeWindowFlags(windows);
     mView = openView;
 }
 
