@@ -5,6 +5,7 @@
 // window manager (without one, a window just shown gets no keyboard unless
 // the program asks).
 
+#include <QApplication>
 #include <QWidget>
 
 namespace zav {
@@ -17,6 +18,22 @@ inline void showInFront(QWidget *window)
         window->show();
     window->raise();
     window->activateWindow();
+}
+
+// The window a question of ours (a dialog the program shows and goes on
+// from) is asked from: the active one, or fallback where no other is.
+inline QWidget *askingWindow(const QWidget *question, QWidget *fallback)
+{
+    QWidget *active = QApplication::activeWindow();
+    return active && active != question ? active : fallback;
+}
+
+// Once a dialog over window has gone, window has the keyboard again, if it
+// is still on screen: without a window manager nothing else gives it back.
+inline void handKeyboardBack(QWidget *window)
+{
+    if (window && window->isVisible())
+        showInFront(window);
 }
 
 } // namespace zav

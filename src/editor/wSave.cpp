@@ -8,8 +8,6 @@
 #include "common/showinfront.h"
 #include "platform/platform.h"
 
-#include <QApplication>
-
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -71,9 +69,7 @@ void wSave::CreateControls()
 
 void wSave::Event_Open()
 {
-    mAskedFrom = QApplication::activeWindow();
-    if (!mAskedFrom || mAskedFrom == this)
-        mAskedFrom = wMain::existing();
+    mAskedFrom = zav::askingWindow(this, wMain::existing());
     mAppearanceUpdate();
 }
 
@@ -104,8 +100,7 @@ void wSave::pbSave_Action()
         mGlobals.bQuit = false;
         const QPointer<QWidget> back = mAskedFrom;
         closeByProgram();
-        if (back && back->isVisible())
-            zav::showInFront(back);
+        zav::handKeyboardBack(back);
         return;
     }
     mFinish();

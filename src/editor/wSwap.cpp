@@ -4,11 +4,10 @@
 #include "wMain.h"
 
 #include "listfile/wordlist.h"
+#include "common/showinfront.h"
 #include "platform/platform.h"
 
 #include <QCloseEvent>
-#include "common/showinfront.h"
-
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -196,9 +195,8 @@ void wSwap::closeEvent(QCloseEvent *e)
         Event_Close();
         // The teacher goes on in the editor. A window manager would hand it
         // the keyboard itself; without one the keyboard would stay nowhere.
-        wMain *editor = wMain::existing();
-        if (hadKeyboard && editor && editor->isVisible())
-            zav::showInFront(editor);
+        if (hadKeyboard)
+            zav::handKeyboardBack(wMain::existing());
     }
 }
 

@@ -13,7 +13,6 @@
 #include "common/widgets.h"
 #include "platform/platform.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -90,9 +89,7 @@ void wReally::paintEvent(QPaintEvent *)
 
 void wReally::Event_Open()
 {
-    mAskedFrom = QApplication::activeWindow();
-    if (!mAskedFrom || mAskedFrom == this)
-        mAskedFrom = wMain::existing();
+    mAskedFrom = zav::askingWindow(this, wMain::existing());
     // The keyboard starts on the safe answer.
     cvNo->setFocus();
     mAppearanceUpdate();
@@ -157,8 +154,7 @@ void wReally::cvNo_MouseUp(int, int)
     const QPointer<QWidget> back = mAskedFrom;
     closeDialog();
     // Everything as it was, the keyboard in the window that asked included.
-    if (back && back->isVisible())
-        zav::showInFront(back);
+    zav::handKeyboardBack(back);
 }
 
 void wReally::reject()
