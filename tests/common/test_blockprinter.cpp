@@ -7,7 +7,6 @@
 #include "windows.h"
 #include "withoutwindowmanager.h"
 
-#include <QDialog>
 #include <QFont>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -326,13 +325,7 @@ void TestBlockPrinter::keyboardGoesBackToTheWindowThatPrinted()
     field->setFocus();
     QVERIFY(zav::testing::bringToFront(&window));
 
-    mPlatform->dialogs.onPrintDialog = [&] {
-        QDialog dialog(&window);
-        dialog.show();
-        QVERIFY(zav::testing::bringToFront(&dialog));
-        dialog.hide();
-        QCoreApplication::processEvents();
-    };
+    mPlatform->dialogs.takesKeyboard = true;
     mPlatform->dialogs.printAnswers.enqueue(print);
     auto doc = plainPrintText(QStringLiteral("hello"), QStringLiteral("DejaVu Sans"), 12);
     printBlocks(*doc, &window);

@@ -68,8 +68,6 @@ std::unique_ptr<QPagedPaintDevice> ScriptedDialogs::showPrinterDialog(QWidget *w
 {
     ++printDialogs;
     standInForTheDialog(window);
-    if (onPrintDialog)
-        onPrintDialog();
     if (printAnswers.isEmpty()) {
         ++unexpected;
         return nullptr;

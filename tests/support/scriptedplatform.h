@@ -32,9 +32,6 @@ public:
     // Runs when a message box shows (after it is recorded), e.g. to inspect
     // state at that moment.
     std::function<void(const QString &)> onMessage;
-    // Runs when the printer dialog shows (after it is counted), e.g. to put
-    // up a window in its place as the desktop's dialog does.
-    std::function<void()> onPrintDialog;
     // Every dialog puts up a modal window in its place over the active
     // window while it is asked, which takes the keyboard and gives it up
     // again as the desktop's dialogs do.
