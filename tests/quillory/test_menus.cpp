@@ -8,7 +8,6 @@
 #include "withoutwindowmanager.h"
 
 #include "common/showinfront.h"
-#include "platform/desktopservices.h"
 
 #include "quiz/wMain.h"
 #include "quizapp/App.h"
@@ -224,8 +223,7 @@ void TestMenus::commandsWaitForAnOpenDialog()
     QFETCH(QKeySequence, opens);
     QFETCH(QKeySequence, behind);
     QFETCH(bool, answer);
-    zav::platform::DesktopDialogs desktop;
-    zav::platform::install(&desktop);
+    const zav::testing::DesktopDialogsInstalled desktop(mPlatform->dialogs);
     const QString list = apptest::writeList(mDir.path(), QStringLiteral("w.spl"),
                                             {QStringLiteral("moon"), QStringLiteral("star")});
     const QPointer<QWidget> w = openWindow(window);
@@ -250,7 +248,6 @@ void TestMenus::commandsWaitForAnOpenDialog()
     });
     Driver::press(opens);
     QCoreApplication::processEvents();
-    zav::platform::install(&mPlatform->dialogs);
 
     QCOMPARE(dialogs, 1);
     QVERIFY(!QApplication::activeModalWidget());

@@ -4,6 +4,8 @@
 // loop the dialog runs: each step runs once the screen is ready for it, so
 // nothing blocks and nothing waits on the clock.
 
+#include "platform/desktopservices.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -17,6 +19,23 @@
 #include <utility>
 
 namespace zav::testing {
+
+// The desktop's own dialogs in place of the scripted ones while it lives;
+// then those it was given again.
+class DesktopDialogsInstalled {
+public:
+    explicit DesktopDialogsInstalled(platform::Dialogs &afterwards) : mAfterwards(afterwards)
+    {
+        platform::install(&mDesktop);
+    }
+    ~DesktopDialogsInstalled() { platform::install(&mAfterwards); }
+    DesktopDialogsInstalled(const DesktopDialogsInstalled &) = delete;
+    DesktopDialogsInstalled &operator=(const DesktopDialogsInstalled &) = delete;
+
+private:
+    platform::DesktopDialogs mDesktop;
+    platform::Dialogs &mAfterwards;
+};
 
 class DialogDriver {
 public:

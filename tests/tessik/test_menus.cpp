@@ -8,7 +8,6 @@
 #include "withoutwindowmanager.h"
 
 #include "common/showinfront.h"
-#include "platform/desktopservices.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -214,8 +213,7 @@ void TestMenus::commandsWaitForAnOpenDialog()
     QFETCH(QKeySequence, behind);
     QFETCH(bool, save);
     Program program;
-    zav::platform::DesktopDialogs desktop;
-    zav::platform::install(&desktop);
+    const zav::testing::DesktopDialogsInstalled desktop(program.platform->dialogs);
     QVERIFY(program.start());
     QVERIFY(bringToFront(wSplash::existing()));
     if (inEditor) {
@@ -251,7 +249,6 @@ void TestMenus::commandsWaitForAnOpenDialog()
     QCOMPARE(QFile::exists(path), save);
     if (save)
         QCOMPARE(mGlobals.sListName, QStringLiteral("birds.spl"));
-    zav::platform::install(&program.platform->dialogs);
 }
 
 void TestMenus::shortcutsWorkAfterADialog_data()
