@@ -75,13 +75,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         checkShape(list);
 
         const QByteArray written = buildListText(list, mode == ReadMode::Editor);
-        if (list.iAskWords > list.iTotalWords)
-            fail("words to ask written above the item count");
 
-        // What was written reads back with every item.
+        // What was written reads back with every item, and never asks more
+        // words than it holds (the list itself may keep a longer quiz).
         ListGlobals &again = fresh(second);
         if (parseListText(written, mode, again) != ReadStatus::Ok)
             fail("a written list was refused");
+        if (again.iAskWords > again.iTotalWords)
+            fail("words to ask written above the item count");
         again.correctOrder();
         checkShape(again);
         if (again.iTotalWords != list.iTotalWords)

@@ -15,7 +15,8 @@ inline constexpr char kLineEnd = '\n';
 inline const QString kLineEndText = QString(QLatin1Char(kLineEnd));
 
 // Re-sorts the list, turns a words-to-ask count of 0 into the item count
-// (the list keeps that change) and returns the file's UTF-8 text. Every line
+// (the list keeps that change) and returns the file's UTF-8 text. A count
+// above the items written is cut to them in the file only. Every line
 // ends with a line end; finalEmptyLine adds one more, as File > Save does.
 QByteArray buildListText(ListGlobals &list, bool finalEmptyLine);
 

@@ -85,9 +85,9 @@ QByteArray buildListText(ListGlobals &list, bool finalEmptyLine)
 
     if (list.iAskWords == 0)
         list.iAskWords = list.iTotalWords;
-    // A list that asks more words than it holds would stop the quiz.
-    if (list.iAskWords > itemsWritten)
-        list.iAskWords = itemsWritten;
+    // A file that asks more words than it holds would stop the quiz. Only the
+    // file is cut: the list keeps its length for the items still to come.
+    const qint32 askWritten = std::min(list.iAskWords, qint32(itemsWritten));
 
     static const ElementTags kRandom("randword"), kSay("say_word"), kShowDef("show_def"),
         kShowCorrect("showcorr"), kForce("forccorr"), kTotal("totwords"), kAsk("askwords"),
@@ -104,7 +104,7 @@ QByteArray buildListText(ListGlobals &list, bool finalEmptyLine)
     b.element(kShowCorrect, yesNo(list.bShowCorrectSpelling));
     b.element(kForce, yesNo(list.bForceCorrect));
     b.element(kTotal, list.iTotalWords);
-    b.element(kAsk, list.iAskWords);
+    b.element(kAsk, askWritten);
     b.tagLine(kSetup.close);
     for (int k = 0; k <= last; ++k) {
         if (!list.isFilled(k))

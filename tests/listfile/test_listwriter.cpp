@@ -75,12 +75,15 @@ void TestListWriter::wordsToAskCount_data()
 {
     QTest::addColumn<int>("items");
     QTest::addColumn<int>("ask");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("0 becomes the item count") << 7 << 0 << 7;
-    QTest::newRow("fewer than the items kept") << 7 << 3 << 3;
-    QTest::newRow("equal kept") << 7 << 7 << 7;
-    QTest::newRow("more than the items capped") << 7 << 9 << 7;
-    QTest::newRow("empty list asks none") << 0 << 4 << 0;
+    QTest::addColumn<int>("expected"); // in the file
+    QTest::addColumn<int>("kept");     // in the list afterwards
+    QTest::newRow("0 becomes the item count") << 7 << 0 << 7 << 7;
+    QTest::newRow("fewer than the items kept") << 7 << 3 << 3 << 3;
+    QTest::newRow("equal kept") << 7 << 7 << 7 << 7;
+    // Only the file is cut: items added later may reach the length again.
+    QTest::newRow("more than the items capped") << 7 << 9 << 7 << 9;
+    QTest::newRow("empty list asks none") << 0 << 4 << 0 << 4;
+    QTest::newRow("empty list, 0 stays 0") << 0 << 0 << 0 << 0;
 }
 
 void TestListWriter::wordsToAskCount()
@@ -88,6 +91,7 @@ void TestListWriter::wordsToAskCount()
     QFETCH(int, items);
     QFETCH(int, ask);
     QFETCH(int, expected);
+    QFETCH(int, kept);
     auto list = emptyList();
     for (int k = 0; k < items; ++k)
         putItem(*list, k, k + 1, QStringLiteral("w%1").arg(k), QStringLiteral("p%1").arg(k));
@@ -98,7 +102,7 @@ void TestListWriter::wordsToAskCount()
     QCOMPARE(lines.at(20 - 1), trScramble(QString::number(items)));
     QCOMPARE(lines.at(22 - 1), trScramble("<askwords>"));
     QCOMPARE(lines.at(23 - 1), trScramble(QString::number(expected)));
-    QCOMPARE(list->iAskWords, expected);
+    QCOMPARE(list->iAskWords, kept);
 }
 
 void TestListWriter::emptyMarkerSlotIsNotWritten()
@@ -108,12 +112,13 @@ void TestListWriter::emptyMarkerSlotIsNotWritten()
     putItem(*list, 1, 2, "<NullData/>", "ghost pron", "ghost def");
     putItem(*list, 2, 3, "three", "three");
     list->iTotalWords = 3;
-    list->iAskWords = 2;
+    list->iAskWords = 3;
     const QByteArray written = buildListText(*list, false);
     QVERIFY(!written.contains(trScramble("ghost").toUtf8()));
     QCOMPARE(written.count(trScramble("</worditem>").toUtf8()), 2);
-    // Two items written: the count asked may not exceed them.
-    QCOMPARE(list->iAskWords, 2);
+    // Two items written: the count asked in the file may not exceed them.
+    QVERIFY(written.startsWith(fileBytes(headLines(Settings{true, true, true, true, false, 3, 2}))));
+    QCOMPARE(list->iAskWords, 3);
 }
 
 void TestListWriter::lineEndsInsideATextBecomeBlanks_data()

@@ -227,17 +227,25 @@ void TestRoundTrip::quizLengthAsSaved_data()
     QTest::addColumn<int>("stored");     // words stored in the new list
     QTest::addColumn<bool>("looked");    // "List Settings" shown after each store
     QTest::addColumn<int>("savedAsk");
+    QTest::addColumn<int>("more");       // words stored after that save, then File > Save
+    QTest::addColumn<int>("resavedAsk"); // what the second save asks
 
     // A new list begins with the quiz length of the list closed before it
     // (3 of 5), and keeps it while its items are added.
-    QTest::newRow("inherited 3, five stored") << "inherited" << 5 << false << 3;
-    QTest::newRow("inherited 3, five stored, tab looked at") << "inherited" << 5 << true << 3;
+    QTest::newRow("inherited 3, five stored") << "inherited" << 5 << false << 3 << 0 << 0;
+    QTest::newRow("inherited 3, five stored, tab looked at") << "inherited" << 5 << true << 3 << 0 << 0;
     // Fewer items than the length: the file asks all of them.
-    QTest::newRow("inherited 3, two stored") << "inherited" << 2 << false << 2;
-    QTest::newRow("inherited 3, two stored, tab looked at") << "inherited" << 2 << true << 2;
+    QTest::newRow("inherited 3, two stored") << "inherited" << 2 << false << 2 << 0 << 0;
+    QTest::newRow("inherited 3, two stored, tab looked at") << "inherited" << 2 << true << 2 << 0 << 0;
     // Every item deleted, then "Use Only": no length was set, so all are asked.
-    QTest::newRow("emptied, use only, two stored") << "emptied" << 2 << false << 2;
-    QTest::newRow("emptied, use only, two stored, tab looked at") << "emptied" << 2 << true << 2;
+    QTest::newRow("emptied, use only, two stored") << "emptied" << 2 << false << 2 << 0 << 0;
+    QTest::newRow("emptied, use only, two stored, tab looked at") << "emptied" << 2 << true << 2 << 0 << 0;
+    // A save while the items are fewer than the length cuts only that file:
+    // once there are enough items, the next save asks the length again.
+    QTest::newRow("inherited 3, one stored, saved, three more") << "inherited" << 1 << false << 1 << 3 << 3;
+    QTest::newRow("inherited 3, one stored, saved, three more, tab looked at")
+        << "inherited" << 1 << true << 1 << 3 << 3;
+    QTest::newRow("inherited 3, one stored, saved, one more") << "inherited" << 1 << false << 1 << 1 << 2;
 }
 
 void TestRoundTrip::quizLengthAsSaved()
@@ -246,6 +254,8 @@ void TestRoundTrip::quizLengthAsSaved()
     QFETCH(int, stored);
     QFETCH(bool, looked);
     QFETCH(int, savedAsk);
+    QFETCH(int, more);
+    QFETCH(int, resavedAsk);
 
     Program program;
     auto &dialogs = program.platform->dialogs;
@@ -308,6 +318,29 @@ void TestRoundTrip::quizLengthAsSaved()
              zav::listfile::ReadStatus::Ok);
     QCOMPARE(saved.iTotalWords, stored);
     QCOMPARE(saved.iAskWords, savedAsk);
+
+    if (more > 0) {
+        showTab(editor, 0);
+        for (int k = 0; k < more; ++k) {
+            storeWord(editor, QStringLiteral("more%1").arg(k + 1));
+            if (looked) {
+                showTab(editor, 1);
+                showTab(editor, 0);
+            }
+        }
+        if (looked) {
+            showTab(editor, 1);
+            QCOMPARE(editor->stNumInfo->text(), QStringLiteral("%1 words.").arg(resavedAsk));
+        }
+        choose(items::FileSave); // to the file it has: no dialog
+        QVERIFY(mGlobals.bClean);
+        zav::listfile::ListGlobals resaved;
+        QCOMPARE(zav::listfile::parseListText(zav::testing::contents(path),
+                                              zav::listfile::ReadMode::Editor, resaved),
+                 zav::listfile::ReadStatus::Ok);
+        QCOMPARE(resaved.iTotalWords, stored + more);
+        QCOMPARE(resaved.iAskWords, resavedAsk);
+    }
     QCOMPARE(dialogs.unexpected, 0);
     QVERIFY(dialogs.messages.isEmpty());
 }
