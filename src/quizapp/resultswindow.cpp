@@ -75,7 +75,6 @@ ResultsWindow::ResultsWindow(const Design &d) : mReportsPerfectScore(d.reportsPe
         efMissedWords->setObjectName(QStringLiteral("efMissedWords"));
         efMissedWords->setGeometry(31, 108, 393, 161);
         efMissedWords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        efMissedWords->setAcceptRichText(false);
     }
 
     // The print buffer: out of sight beyond the right edge.
