@@ -7,7 +7,10 @@
 #include "quiz/quizhooks.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
+#include <QPointer>
 #include <QTextEdit>
+#include <QTimer>
 
 using namespace quillory;
 
@@ -377,7 +380,10 @@ void TestQuiz::closedFromOutsideDuringASound_data()
 
 // The window manager's close (or Alt+F4) of the quiz window while the sound
 // of the last step plays: the close waits for the sound and is then decided
-// on the quiz as the answer left it. The quiz ends once.
+// on the quiz as the answer left it. The quiz ends once. The close comes in
+// as the window system's does, through the event loop the wait runs, to a
+// window deleted on close as the program's is: closed there, it would be
+// deleted under the routine that waits.
 void TestQuiz::closedFromOutsideDuringASound()
 {
     QFETCH(ListFixture, fixture);
@@ -393,12 +399,23 @@ void TestQuiz::closedFromOutsideDuringASound()
         showResults(perfect);
     };
     program.openQuiz(program.file(QStringLiteral("words.spl"), fixture));
+    QVERIFY(quizWindow() && quizWindow()->testAttribute(Qt::WA_DeleteOnClose));
+    bool openThroughTheSound = false;
     for (int k = 0; k < steps.size(); ++k) {
         if (k == steps.size() - 1) {
-            program.platform.sound.onPlayToEnd = [&program](const QString &) {
+            program.platform.sound.onPlayToEnd = [&program, &openThroughTheSound](const QString &) {
                 program.platform.sound.onPlayToEnd = nullptr;
-                QCloseEvent close;
-                QCoreApplication::sendEvent(quizWindow()->windowHandle(), &close);
+                // The real wait runs an event loop until the sound ends; the
+                // window system's close reaches the window's QWindow from it.
+                const QPointer<wMain> window = quizWindow();
+                QEventLoop sounding;
+                QTimer::singleShot(0, &sounding, [&sounding, window] {
+                    QCloseEvent close;
+                    QCoreApplication::sendEvent(window->windowHandle(), &close);
+                    QTimer::singleShot(0, &sounding, &QEventLoop::quit);
+                });
+                sounding.exec();
+                openThroughTheSound = window && window->isVisible();
             };
         }
         runStep(steps.at(k));
@@ -406,6 +423,7 @@ void TestQuiz::closedFromOutsideDuringASound()
             return;
     }
     QVERIFY(!program.platform.sound.onPlayToEnd); // the close did come during the sound
+    QVERIFY2(openThroughTheSound, "the quiz window stays until the sound has ended");
     QCoreApplication::processEvents();
     flushDeletes();
 

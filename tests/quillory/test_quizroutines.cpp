@@ -93,6 +93,8 @@ private slots:
     void answerJudged();
     void correctionRetyped_data();
     void correctionRetyped();
+    void quizEndsOnce_data();
+    void quizEndsOnce();
     void withoutAViewOnlyTheStateChanges();
 
 private:
@@ -245,6 +247,59 @@ void TestQuizRoutines::correctionRetyped()
     QCOMPARE(mEnded, askWords == 1 ? QList<bool>{false} : QList<bool>());
     QCOMPARE(mGlobals.iScore, 0); // a retype never scores
     QCOMPARE(mGlobals.iAsked, 1);
+}
+
+void TestQuizRoutines::quizEndsOnce_data()
+{
+    // Each step as the quiz window runs it: "=text" the answer judged, "~text"
+    // the correction retyped, "arrow" the check button, "skip" the text above
+    // the correction field, "close" File > Close once every answer is judged.
+    QTest::addColumn<Settings>("settings");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("perfect");
+    QTest::newRow("the last answer right, then File > Close")
+        << Settings{} << QStringList{"=cat", "close"} << true;
+    QTest::newRow("the last answer wrong, then File > Close")
+        << Settings{} << QStringList{"=kat", "close"} << false;
+    QTest::newRow("the spelling shown, the arrow twice")
+        << Settings{true, false, true} << QStringList{"=kat", "arrow", "arrow"} << false;
+    QTest::newRow("the spelling shown, File > Close, then the arrow")
+        << Settings{true, false, true} << QStringList{"=kat", "close", "arrow"} << false;
+    QTest::newRow("the right retype, then the skip")
+        << Settings{true, false, false, true} << QStringList{"=kat", "~cat", "skip"} << false;
+}
+
+// Once the quiz has ended, whatever reaches the end again (File > Close of
+// the quiz window before it has gone, a click or key already on its way)
+// shows no second results and closes nothing more.
+void TestQuizRoutines::quizEndsOnce()
+{
+    QFETCH(Settings, settings);
+    QFETCH(QStringList, steps);
+    QFETCH(bool, perfect);
+    loadTwoWords(settings, 1);
+    mGlobals.setView(&mView);
+    mGlobals.nextWord();
+
+    for (const QString &step : std::as_const(steps)) {
+        if (step.startsWith(u'='))
+            mGlobals.mCheck(step.mid(1));
+        else if (step.startsWith(u'~'))
+            mGlobals.mCheckCorrection(step.mid(1));
+        else if (step == QLatin1String("arrow"))
+            mGlobals.mCheck(QString());
+        else if (step == QLatin1String("skip"))
+            mGlobals.mNextAfterMiss();
+        else if (step == QLatin1String("close"))
+            mGlobals.mEndQuiz();
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+    }
+
+    QCOMPARE(mEnded, QList<bool>{perfect});
+    QCOMPARE(mView.calls.count(QStringLiteral("close")), 1);
+    QCOMPARE(mGlobals.iAsked, 1);
+    QCOMPARE(mGlobals.iScore, perfect ? 1 : 0);
 }
 
 void TestQuizRoutines::withoutAViewOnlyTheStateChanges()
