@@ -2,14 +2,17 @@
 // Drives the desktop's own modal dialogs (a file dialog, the printer dialog,
 // a message box) as a person at the keyboard would, from inside the event
 // loop the dialog runs: each step runs once the screen is ready for it, so
-// nothing blocks and nothing waits on the clock.
+// nothing blocks and nothing waits on the clock. Only a test gone wrong
+// meets the driver's time limit, and fails then instead of hanging.
 
 #include "platform/desktopservices.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QList>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -39,15 +42,25 @@ private:
 
 class DialogDriver {
 public:
-    // The steps left undone, once a driver was given up on: a dialog that
-    // never came, or a step whose screen never showed.
+    // The steps left undone or unfinished, once the driver was given up on:
+    // a dialog that never came, a step whose screen never showed, or a step
+    // that never returned (it brought up a window no step answers).
     int givenUp = 0;
 
+    DialogDriver()
+    {
+        mLimit.setSingleShot(true);
+        mLimit.setInterval(kLimitMs);
+        QObject::connect(&mLimit, &QTimer::timeout, &mLimit, [this] { giveUp(); });
+    }
     ~DialogDriver() { qDeleteAll(mTimers); }
+    DialogDriver(const DialogDriver &) = delete;
+    DialogDriver &operator=(const DialogDriver &) = delete;
 
     // Runs step once ready() holds, looking again on every pass of whatever
     // event loop runs then (a modal dialog's own). Steps run in the order
-    // given: each waits for the one before it.
+    // given: each waits for the one before it to return, so a step that
+    // brings up a modal window stops the rest until the driver gives up.
     void then(std::function<bool()> ready, std::function<void()> step)
     {
         mSteps.append({std::move(ready), std::move(step)});
@@ -115,12 +128,15 @@ private:
         std::function<void()> run;
     };
 
-    // Passes of the event loop a step may wait before the driver gives up,
-    // taking down what is open so that the test goes on and fails.
-    static constexpr int kMaxPasses = 20000;
+    // How long the driver waits for the next step's screen, or for a step
+    // that brought up a window to be answered, before it gives up. Far more
+    // than any dialog takes to come up, even under a sanitizer on a busy
+    // machine: a safety net, never a wait.
+    static constexpr int kLimitMs = 10000;
 
     void arm()
     {
+        mLimit.start();
         auto *timer = new QTimer;
         mTimers.append(timer);
         timer->setInterval(0);
@@ -129,38 +145,76 @@ private:
                 timer->stop();
                 return;
             }
-            if (!mSteps.constFirst().ready()) {
-                if (++mPasses < kMaxPasses)
-                    return;
-                giveUp();
-                timer->stop();
+            if (!mSteps.constFirst().ready())
                 return;
-            }
-            mPasses = 0;
             const Step step = mSteps.takeFirst();
             if (mSteps.isEmpty())
                 timer->stop();
+            ++mStarted;
+            ++mRunning;
+            mLimit.start();
             step.run();
+            --mRunning;
+            if (mSteps.isEmpty() && mRunning == 0)
+                mLimit.stop();
+            else
+                mLimit.start();
         });
         timer->start();
     }
 
+    // Fails the test, says where the driver stopped and takes down what is
+    // open, so that the event loops the steps run in return and the test
+    // goes on to its end.
     void giveUp()
     {
-        givenUp = int(mSteps.size());
+        if (mSteps.isEmpty() && mRunning == 0)
+            return;
+        givenUp = int(mSteps.size()) + mRunning;
+        const int steps = mStarted + int(mSteps.size());
+        // No step starts while one runs: the driver's timer is still in it.
+        const QString where = mRunning > 0
+            ? QStringLiteral("step %1 of %2 has not returned: it brought up a window %3")
+                  .arg(mStarted)
+                  .arg(steps)
+                  .arg(mSteps.isEmpty() ? QStringLiteral("that no step answers")
+                                        : QStringLiteral("and the steps after it wait for it to return"))
+            : QStringLiteral("the screen step %1 of %2 waits for never came").arg(mStarted + 1).arg(steps);
         mSteps.clear();
-        if (QWidget *popup = QApplication::activePopupWidget())
+        QStringList closed;
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            closed.append(describe(popup));
             popup->close();
-        while (QWidget *dialog = QApplication::activeModalWidget()) {
-            dialog->close();
-            if (QApplication::activeModalWidget() == dialog)
-                break;
         }
+        while (QWidget *dialog = QApplication::activeModalWidget()) {
+            closed.append(describe(dialog));
+            dialog->close();
+            if (QApplication::activeModalWidget() == dialog) {
+                if (auto *refusing = qobject_cast<QDialog *>(dialog))
+                    refusing->reject();
+                if (QApplication::activeModalWidget() == dialog)
+                    break;
+            }
+        }
+        const QString message = QStringLiteral("The dialog driver gave up after %1 s: %2; closed: %3")
+                                    .arg(kLimitMs / 1000)
+                                    .arg(where, closed.isEmpty() ? QStringLiteral("nothing")
+                                                                 : closed.join(QStringLiteral(", ")));
+        QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+    }
+
+    static QString describe(const QWidget *window)
+    {
+        const QString title = window->windowTitle();
+        return QString::fromLatin1(window->metaObject()->className())
+            + (title.isEmpty() ? QString() : QStringLiteral(" \"") + title + QLatin1Char('"'));
     }
 
     QList<Step> mSteps;
     QList<QTimer *> mTimers;
-    int mPasses = 0;
+    QTimer mLimit;
+    int mStarted = 0; // steps begun so far
+    int mRunning = 0; // steps begun and not yet returned
 };
 
 } // namespace zav::testing
