@@ -69,10 +69,10 @@ QByteArray message(const QStringList &paths)
 }
 
 // DISPLAY's "[host]:display[.screen]" as one text per X server and screen:
-// the host in small letters and empty for this machine's own server, the
-// numbers without leading zeros, screen 0 where none is named. Empty for
-// any other form (a protocol or a socket's path, DECnet's "::", an IPv6
-// address): those are taken as they stand.
+// the host in small letters and empty for this machine's own server (no
+// host, or "unix"), the numbers without leading zeros, screen 0 where none
+// is named. Empty for any other form (a protocol or a socket's path,
+// DECnet's "::", an IPv6 address): those are taken as they stand.
 QString x11Display(const QString &text)
 {
     const qsizetype colon = text.lastIndexOf(u':');
@@ -83,10 +83,12 @@ QString x11Display(const QString &text)
         if (!((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'.' || c == u'-'))
             return {};
     }
-    // Both are this machine's server: "unix" names its local socket, and X's
-    // own authority files take "localhost" for this machine too. Other names
-    // are not looked up.
-    if (host == QLatin1String("unix") || host == QLatin1String("localhost"))
+    // "unix" names the local server's socket. "localhost" is a host of its
+    // own: a server reached through TCP, under SSH's X forwarding
+    // (localhost:10.0) the screen of the machine the user came in from,
+    // while this machine's own :10 may be up at the same time. No name is
+    // looked up.
+    if (host == QLatin1String("unix"))
         host.clear();
     const QStringView rest = QStringView(text).sliced(colon + 1);
     const qsizetype dot = rest.indexOf(u'.');

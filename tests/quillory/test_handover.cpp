@@ -585,19 +585,21 @@ void TestHandOver::oneSocketPerDisplay_data()
     QTest::addColumn<QString>("platform");
     QTest::addColumn<QString>("display"); // DISPLAY, or WAYLAND_DISPLAY on Wayland
     QTest::addColumn<QString>("key");
-    // One X server on this machine, however DISPLAY names it: no host, the
-    // local socket's "unix" or "localhost" (X's own authority files take
-    // these as one display), screen 0 said or not, leading zeros.
+    // One X server on this machine, however DISPLAY names it: no host or
+    // the local socket's "unix", screen 0 said or not, leading zeros.
     QTest::newRow("X :65") << "xcb" << ":65" << ":65.0";
     QTest::newRow("X :65.0") << "xcb" << ":65.0" << ":65.0";
     QTest::newRow("X unix:65") << "xcb" << "unix:65" << ":65.0";
-    QTest::newRow("X localhost:65") << "xcb" << "localhost:65" << ":65.0";
-    QTest::newRow("X LOCALHOST:65.0") << "xcb" << "LOCALHOST:65.0" << ":65.0";
     QTest::newRow("X :065") << "xcb" << ":065" << ":65.0";
     // Others stay apart: another display, another screen of it (its own
     // monitor), another machine (by its name, without looking it up).
+    // "localhost" is a host as any other: under SSH's X forwarding
+    // localhost:10.0 is the screen of the machine the user came in from,
+    // while this machine's own :10 may be up at the same time.
     QTest::newRow("X :66") << "xcb" << ":66" << ":66.0";
     QTest::newRow("X :65.1") << "xcb" << ":65.1" << ":65.1";
+    QTest::newRow("X localhost:65") << "xcb" << "localhost:65" << "localhost:65.0";
+    QTest::newRow("X LOCALHOST:65.0") << "xcb" << "LOCALHOST:65.0" << "localhost:65.0";
     QTest::newRow("X other host") << "xcb" << "Classroom-3:65" << "classroom-3:65.0";
     QTest::newRow("X other host, screen 0") << "xcb" << "classroom-3:65.0" << "classroom-3:65.0";
     // What is not a display name of this form is taken as it stands.
@@ -655,7 +657,9 @@ void TestHandOver::linkGivesUpAMessageNotInInTime()
 void TestHandOver::linkHoldsOnlySoManyConnections()
 {
     const QString socket = mDir->filePath(QStringLiteral("link"));
-    DesktopInstanceLink running(socket, {.connections = 4});
+    // A day for a message: connections make room only for one another, never
+    // for the time a slow machine takes over the test.
+    DesktopInstanceLink running(socket, {.messageMs = 24 * 60 * 60 * 1000, .connections = 4});
     QList<QStringList> received;
     QCOMPARE(running.listen([&](const QStringList &p) { received.append(p); }), ListenResult::Listening);
 
