@@ -6,6 +6,8 @@
 //         return zav::runProgram<App>("Tessik", argc, argv, [](App &app) { ... });
 //     }
 
+#include "platform/platform.h"
+
 #include <QApplication>
 #include <QTimer>
 
@@ -25,7 +27,8 @@ std::unique_ptr<QApplication> startApplication(const char *name, int &argc, char
 // program ends with it at once: a copy that handed its lists to the one
 // already running), builds the program's App (gone before the application
 // is) and runs startUp(app) once the event loop runs, so that a quit it asks
-// for (a system too old) ends the loop. Returns the exit status.
+// for (a system too old) ends the loop. Once the loop has ended, speech and
+// sound go first, while the application still lives. Returns the exit status.
 template <class App, class BeforeApp, class StartUp>
 int runProgram(const char *name, int &argc, char *argv[], BeforeApp beforeApp, StartUp startUp)
 {
@@ -34,7 +37,9 @@ int runProgram(const char *name, int &argc, char *argv[], BeforeApp beforeApp, S
         return *status;
     App app;
     QTimer::singleShot(0, &app, [&app, &startUp] { startUp(app); });
-    return application->exec();
+    const int status = application->exec();
+    platform::releaseDesktopMedia();
+    return status;
 }
 
 // The same with nothing before the App.

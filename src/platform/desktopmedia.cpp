@@ -7,6 +7,8 @@
 
 #include <QApplication>
 
+#include <utility>
+
 namespace zav::platform {
 
 namespace {
@@ -33,6 +35,15 @@ const Media &loadedMedia()
 }
 
 } // namespace
+
+void releaseDesktopMedia()
+{
+    // Nothing loads the module again; a sound asked for from here on is not
+    // played. Each service is out of reach before it goes.
+    gTried = true;
+    delete std::exchange(gMedia.sound, nullptr);
+    delete std::exchange(gMedia.speech, nullptr);
+}
 
 void DesktopSpeech::speak(const QString &text)
 {

@@ -28,9 +28,10 @@ public:
     virtual bool isPlaying(const QString &name) = 0;
 };
 
-// Makes the module's speech and sound, which live to the end of the process
-// (the speech engine's worker thread does not survive being torn down
-// mid-run). Needs a QApplication.
+// Makes the module's speech and sound. Needs a QApplication. The program
+// deletes both before its QApplication goes (releaseDesktopMedia()): left
+// to the process's exit, the engine's thread and the players would race Qt
+// Multimedia's own end of the sound server's connection.
 using CreateFunction = void (*)(Speech **speech, SoundPlayer **sound);
 
 } // namespace zav::platform::media

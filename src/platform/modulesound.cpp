@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <utility>
+
 namespace zav::platform::media {
 
 namespace {
@@ -43,6 +45,13 @@ QString resourcePath(const QString &name)
     return QStringLiteral(":/sounds/%1.wav").arg(name);
 }
 } // namespace
+
+ModuleSound::~ModuleSound()
+{
+    for (QSoundEffect *e : std::as_const(mEffects))
+        e->stop();
+    qDeleteAll(std::exchange(mEffects, {}));
+}
 
 QSoundEffect *ModuleSound::effect(const QString &name)
 {

@@ -157,4 +157,11 @@ void install(InstanceLink *l);
 // (networkservices.h), for the program that needs them.
 void installDesktopServices();
 
+// Silences speech and sound and ends the speech engine (its thread finished)
+// and the sound players, while the QApplication still lives: left to the
+// process's exit, they race Qt Multimedia's own end of the sound server's
+// connection, and the program aborts or never ends. Speech and sound stay
+// silent afterwards (desktopmedia.cpp).
+void releaseDesktopMedia();
+
 } // namespace zav::platform

@@ -2,7 +2,9 @@
 // speech and sound services, played into a private PulseAudio server with a
 // silent sink whose monitor the test records. The student must hear the
 // first word before answering, and after a wrong answer the answer sound and
-// then the next word. Skipped where PulseAudio is missing or cannot start.
+// then the next word. A burst of lists handed over while a word is spoken
+// must not bring the speech engine down. Skipped where PulseAudio is
+// missing or cannot start.
 //
 // This one test listens to real audio, so it waits on the clock; every wait
 // is bounded by a few seconds.
@@ -10,164 +12,53 @@
 #include "test_quizkit.h"
 
 #include "platform/desktopservices.h"
+#include "privatepulse.h"
 
-#include <QDeadlineTimer>
-#include <QElapsedTimer>
-#include <QProcess>
-#include <QScopeGuard>
-#include <QStandardPaths>
 #include <QTextToSpeech>
-#include <QtEndian>
 
-#include <algorithm>
-#include <cmath>
-#include <csignal>
-#include <numbers>
-#include <vector>
-
-#include <sys/prctl.h>
+#include <memory>
 
 using namespace quillory;
+using zav::testing::MonitorRecorder;
+using zav::testing::waitUntil;
 
 namespace {
 
-constexpr int kRate = 16000;
-constexpr int kWindowSamples = kRate / 20; // 50 ms
-constexpr double kLoud = 0.05;             // RMS of full scale, about -26 dBFS
-// The wrong-answer sound is two held notes; a window whose energy lies
-// almost all at those pitches is the sound. Speech can put half of a
-// window's energy there, never nearly all.
-constexpr double kWrongNotes[] = {329.6, 261.6};
-constexpr double kToneShare = 0.8;
+// The wrong-answer sound is two held notes.
+const std::vector<double> kWrongNotes{329.6, 261.6};
 constexpr int kWaitMs = 6000;
 constexpr int kSoundMs = 450; // the wrong-answer sound's length
 constexpr int kEdgeMs = 100;  // its onset and tail, which may not sound like it
-
-// The share of a window's energy at one frequency (Goertzel, Hann window).
-double toneShare(const std::vector<double> &x, double freq, double meanSquare)
-{
-    const int n = int(x.size());
-    const double coeff = 2.0 * std::cos(2.0 * std::numbers::pi * freq / kRate);
-    double s1 = 0, s2 = 0, windowSum = 0;
-    for (int i = 0; i < n; ++i) {
-        const double w = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / (n - 1));
-        windowSum += w;
-        const double s = x[size_t(i)] * w + coeff * s1 - s2;
-        s2 = s1;
-        s1 = s;
-    }
-    const double power = s1 * s1 + s2 * s2 - coeff * s1 * s2;
-    const double amplitude = 2.0 * std::sqrt(std::max(power, 0.0)) / windowSum;
-    return meanSquare > 0 ? (amplitude * amplitude / 2.0) / meanSquare : 0.0;
-}
-
-// Records the sink's monitor as 50 ms windows, each stamped with the time it
-// arrived. A monitor delivers nothing while the sink is idle, so arrival
-// times, not positions in the stream, tell when something was heard.
-class MonitorRecorder : public QObject {
-public:
-    struct Window {
-        qint64 atMs;
-        double rms;
-        bool wrongSound;
-        bool loud() const { return rms > kLoud; }
-        bool speech() const { return loud() && !wrongSound; }
-    };
-
-    MonitorRecorder() { mClock.start(); }
-    ~MonitorRecorder() override { stop(); }
-
-    bool start(const QString &parec, const QString &server, const QString &source, QString *error)
-    {
-        connect(&mProcess, &QProcess::readyReadStandardOutput, this, [this] { take(); });
-        // The short latency makes the monitor deliver at once, not up to two
-        // seconds late.
-        mProcess.start(parec, {QStringLiteral("--server=") + server, QStringLiteral("--device=") + source,
-                               QStringLiteral("--latency-msec=10"), QStringLiteral("--raw"),
-                               QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(kRate),
-                               QStringLiteral("--channels=1")});
-        if (!mProcess.waitForStarted(3000)) {
-            *error = mProcess.errorString();
-            return false;
-        }
-        return true;
-    }
-
-    void stop()
-    {
-        if (mProcess.state() == QProcess::NotRunning)
-            return;
-        mProcess.terminate();
-        if (!mProcess.waitForFinished(2000)) {
-            mProcess.kill();
-            mProcess.waitForFinished(2000);
-        }
-    }
-
-    qint64 now() const { return mClock.elapsed(); }
-    QList<Window> since(qint64 t) const
-    {
-        QList<Window> out;
-        for (const Window &w : mWindows) {
-            if (w.atMs >= t)
-                out.append(w);
-        }
-        return out;
-    }
-    // What was heard since t, one letter per window: '.' quiet, 'w' the
-    // wrong-answer sound, 's' anything else loud (speech); for messages.
-    QString trace(qint64 t) const
-    {
-        QString out;
-        for (const Window &w : since(t))
-            out += w.wrongSound && w.loud() ? QLatin1Char('w') : w.loud() ? QLatin1Char('s') : QLatin1Char('.');
-        return out;
-    }
-
-private:
-    void take()
-    {
-        mPending += mProcess.readAllStandardOutput();
-        const qsizetype bytes = kWindowSamples * 2;
-        while (mPending.size() >= bytes) {
-            std::vector<double> x(kWindowSamples);
-            double sum = 0;
-            for (int i = 0; i < kWindowSamples; ++i) {
-                x[size_t(i)] = qFromLittleEndian<qint16>(mPending.constData() + 2 * i) / 32768.0;
-                sum += x[size_t(i)] * x[size_t(i)];
-            }
-            mPending.remove(0, bytes);
-            const double meanSquare = sum / kWindowSamples;
-            double share = 0;
-            for (double f : kWrongNotes)
-                share += toneShare(x, f, meanSquare);
-            mWindows.append({now(), std::sqrt(meanSquare), share > kToneShare});
-        }
-    }
-
-    QProcess mProcess;
-    QElapsedTimer mClock;
-    QByteArray mPending;
-    QList<Window> mWindows;
-};
-
-// Runs the event loop until pred holds or ms have passed.
-template <class Pred>
-bool waitUntil(Pred pred, int ms)
-{
-    const QDeadlineTimer deadline(ms);
-    while (!pred()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
 
 int count(const QList<MonitorRecorder::Window> &windows, bool (MonitorRecorder::Window::*what)() const)
 {
     return int(std::count_if(windows.begin(), windows.end(), [what](const auto &w) { return (w.*what)(); }));
 }
+
+// The desktop's own speech and sound in place of the stand-ins while it
+// lives. The module's engine and players stay loaded for the next test, as
+// in a program's run; cleanupTestCase() ends them as the program's end does.
+class DesktopMediaInstalled {
+public:
+    explicit DesktopMediaInstalled(zav::testing::ScriptedPlatform &afterwards) : mAfterwards(afterwards)
+    {
+        zav::platform::install(&mSpeech);
+        zav::platform::install(&mSound);
+    }
+    ~DesktopMediaInstalled()
+    {
+        mSpeech.stop();
+        zav::platform::install(&mAfterwards.speech);
+        zav::platform::install(&mAfterwards.sound);
+    }
+    DesktopMediaInstalled(const DesktopMediaInstalled &) = delete;
+    DesktopMediaInstalled &operator=(const DesktopMediaInstalled &) = delete;
+
+private:
+    zav::platform::DesktopSpeech mSpeech;
+    zav::platform::DesktopSound mSound;
+    zav::testing::ScriptedPlatform &mAfterwards;
+};
 
 } // namespace
 
@@ -178,105 +69,38 @@ private slots:
     void cleanupTestCase();
 
     void wordsAndAnswerSoundAreHeard();
+    void burstOfListsHandedOverWhileSpeaking();
 
 private:
-    QTemporaryDir mRuntime;
-    QProcess mServer;
-    QString mServerAddress;
+    zav::testing::PrivatePulseAudio mPulse;
     std::unique_ptr<MonitorRecorder> mRecorder;
 };
 
 void TestRealSound::initTestCase()
 {
-    const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
-    const QString pactl = QStandardPaths::findExecutable(QStringLiteral("pactl"));
-    const QString parec = QStandardPaths::findExecutable(QStringLiteral("parec"));
-    if (pulseaudio.isEmpty() || pactl.isEmpty() || parec.isEmpty())
-        QSKIP("PulseAudio is not installed (packages pulseaudio, pulseaudio-utils): the real sound path is not tested");
-    QVERIFY(mRuntime.isValid());
-    const QString socket = mRuntime.filePath(QStringLiteral("native"));
-    mServerAddress = QStringLiteral("unix:") + socket;
-
-    // A server of our own: its own runtime and home folders, no default
-    // script, one silent sink, and a socket that needs no cookie.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), mRuntime.path());
-    env.insert(QStringLiteral("PULSE_RUNTIME_PATH"), mRuntime.filePath(QStringLiteral("pulse")));
-    env.insert(QStringLiteral("PULSE_STATE_PATH"), mRuntime.filePath(QStringLiteral("state")));
-    env.insert(QStringLiteral("HOME"), mRuntime.path());
-    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-    mServer.setProcessEnvironment(env);
-    mServer.setProcessChannelMode(QProcess::MergedChannels);
-    // Should this test die before its clean-up, the server goes with it.
-    mServer.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    mServer.start(pulseaudio, {QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                               QStringLiteral("-n"), QStringLiteral("--system=false"),
-                               QStringLiteral("--use-pid-file=no"), QStringLiteral("--disallow-exit"),
-                               QStringLiteral("--log-target=stderr"),
-                               QStringLiteral("--load=module-null-sink sink_name=zav_quiz"),
-                               QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") + socket});
-    if (!mServer.waitForStarted(3000))
-        QSKIP(qPrintable(QStringLiteral("PulseAudio cannot start here: ") + mServer.errorString()));
-    const bool ready = waitUntil(
-        [&] {
-            if (mServer.state() != QProcess::Running)
-                return true;
-            QProcess info;
-            info.start(pactl, {QStringLiteral("--server=") + mServerAddress, QStringLiteral("info")});
-            return info.waitForFinished(1000) && info.exitStatus() == QProcess::NormalExit && info.exitCode() == 0;
-        },
-        5000);
-    if (!ready || mServer.state() != QProcess::Running) {
-        const QString log = QString::fromLocal8Bit(mServer.readAll()).trimmed();
-        cleanupTestCase();
-        QSKIP(qPrintable(QStringLiteral("PulseAudio cannot start here: ") + log));
-    }
-
-    // This process plays to our server only, and never starts another.
-    QFile clientConf(mRuntime.filePath(QStringLiteral("client.conf")));
-    QVERIFY(clientConf.open(QIODevice::WriteOnly));
-    clientConf.write("autospawn = no\n");
-    clientConf.close();
-    qputenv("PULSE_CLIENTCONFIG", clientConf.fileName().toLocal8Bit());
-    qputenv("PULSE_SERVER", mServerAddress.toLocal8Bit());
-    qputenv("PULSE_SINK", "zav_quiz");
-
+    QString why;
+    if (!mPulse.start(&why))
+        QSKIP(qPrintable(why + QStringLiteral(": the real sound path is not tested")));
     QVERIFY2(!QTextToSpeech::availableEngines().isEmpty(),
              "no speech engine: install qt6-speech-flite-plugin (tools/deps.sh does)");
-
-    mRecorder = std::make_unique<MonitorRecorder>();
+    mRecorder = std::make_unique<MonitorRecorder>(kWrongNotes);
     QString error;
-    QVERIFY2(mRecorder->start(parec, mServerAddress, QStringLiteral("zav_quiz.monitor"), &error), qPrintable(error));
+    QVERIFY2(mPulse.record(*mRecorder, &error), qPrintable(error));
 }
 
 void TestRealSound::cleanupTestCase()
 {
+    // As at a program's end: speech and sound go while the application lives.
+    zav::platform::releaseDesktopMedia();
     mRecorder.reset();
-    if (mServer.state() != QProcess::NotRunning) {
-        mServer.terminate(); // by its process id, and only ours
-        if (!mServer.waitForFinished(3000)) {
-            mServer.kill();
-            mServer.waitForFinished(2000);
-        }
-    }
+    mPulse.stop();
 }
 
 void TestRealSound::wordsAndAnswerSoundAreHeard()
 {
-    // Scripted dialogs and system, the desktop's own speech and sound. Those
-    // two live to the end of the process, as in the program: the speech
-    // engine's worker thread does not survive being torn down mid-run.
+    // Scripted dialogs and system, the desktop's own speech and sound.
     quizkit::Program program;
-    static auto *speech = new zav::platform::DesktopSpeech;
-    static auto *sound = new zav::platform::DesktopSound;
-    zav::platform::install(speech);
-    zav::platform::install(sound);
-    // Back to the stand-ins, whichever way the test ends.
-    const auto restore = qScopeGuard([&] {
-        speech->stop();
-        zav::platform::install(&program.platform.speech);
-        zav::platform::install(&program.platform.sound);
-    });
+    DesktopMediaInstalled media(program.platform);
 
     quizkit::ListFixture fixture;
     fixture.words = quizkit::words({QStringLiteral("window"), QStringLiteral("garden"), QStringLiteral("pencil")});
@@ -319,7 +143,7 @@ void TestRealSound::wordsAndAnswerSoundAreHeard()
         const auto after = mRecorder->since(answered);
         qint64 first = -1, last = -1;
         for (const auto &window : after) {
-            if (window.loud() && window.wrongSound && (first < 0 || window.atMs <= first + kSoundMs + kEdgeMs)) {
+            if (window.loud() && window.tone && (first < 0 || window.atMs <= first + kSoundMs + kEdgeMs)) {
                 first = first < 0 ? window.atMs : first;
                 last = window.atMs;
                 ++h.sound;
@@ -338,6 +162,52 @@ void TestRealSound::wordsAndAnswerSoundAreHeard()
                         + mRecorder->trace(answered)));
     // Nothing of the next word came before the answer sound.
     QVERIFY2(heard().speechBefore == 0, qPrintable(mRecorder->trace(answered)));
+}
+
+// A file manager opening many lists at once while a word is spoken: each
+// list is read and checked in turn (the damaged one says so), each opens
+// its quiz and asks for its first word to be said. The speech engine takes
+// them one at a time, so it survives, and the last list's word is heard.
+void TestRealSound::burstOfListsHandedOverWhileSpeaking()
+{
+    quizkit::Program program;
+    DesktopMediaInstalled media(program.platform);
+    quizkit::ListFixture fixture;
+    fixture.speech = true;
+    fixture.words = quizkit::words({QStringLiteral("kitten")});
+    const QString one = program.file(QStringLiteral("one.spl"), fixture);
+    fixture.words = quizkit::words({QStringLiteral("garden")});
+    const QString last = program.file(QStringLiteral("last.spl"), fixture);
+    const QString damaged = program.file(QStringLiteral("damaged.spl"), QByteArray("not a list\n"));
+
+    const qint64 opened = mRecorder->now();
+    program.app->Event_OpenDocument(one);
+    QVERIFY2(waitUntil([&] { return mRecorder->speechSince(opened) >= 3; }, kWaitMs),
+             qPrintable(QStringLiteral("the first word was not heard: ") + mRecorder->trace(opened)));
+
+    QStringList burst;
+    for (int i = 0; i < 30; ++i)
+        burst.append(i == 12 ? damaged : one);
+    burst.append(last);
+    const qint64 handed = mRecorder->now();
+    program.app->mDocumentsHandedOver(burst);
+
+    QVERIFY(waitUntil([&] { return mGlobals.sListName == QLatin1String("last.spl"); }, kWaitMs));
+    QCOMPARE(mGlobals.sQuizWord, QStringLiteral("garden"));
+    QCOMPARE(program.platform.dialogs.messages, QStringList{QStringLiteral("Incorrect File Type [1]")});
+    // The last word is heard once the engine has taken what came before,
+    // and it ends: the engine is still there.
+    const qint64 taken = mRecorder->now();
+    QVERIFY2(waitUntil([&] { return mRecorder->speechSince(taken) >= 3; }, kWaitMs),
+             qPrintable(QStringLiteral("no word after the burst: ") + mRecorder->trace(handed)));
+    QVERIFY2(waitUntil(
+                 [&] {
+                     const auto recent = mRecorder->since(mRecorder->now() - 400);
+                     return count(recent, &MonitorRecorder::Window::loud) == 0;
+                 },
+                 kWaitMs),
+             qPrintable(QStringLiteral("the word did not end: ") + mRecorder->trace(handed)));
+    QVERIFY(quizkit::quizWindow());
 }
 
 QTEST_MAIN(TestRealSound)

@@ -1,0 +1,136 @@
+#pragma once
+// A program quit while a word is being spoken, with the real speech engine
+// and sound under a private PulseAudio: it must end at once, with status 0
+// and nothing reported (no sanitizer report, no sound library's assertion).
+// The test's own executable is started again as the program (kAsProgram):
+// main() then runs the program as its own main() does, and a line "quit" from
+// the test makes it quit as the user would, by keyboard. The test listens
+// for the word first, so the quit comes while it is spoken.
+
+#include "privatepulse.h"
+
+#include "listfile/listformat.h"
+#include "listfile/wordlist.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QSocketNotifier>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+
+#include <unistd.h>
+
+namespace zav::testing {
+
+// The test executable's first argument when it is to be the program; the
+// second names the list.
+inline constexpr char kAsProgram[] = "--as-program";
+
+inline bool startedAsProgram(int argc, char *argv[])
+{
+    return argc >= 3 && qstrcmp(argv[1], kAsProgram) == 0;
+}
+
+// A list of one word whose pronunciation takes minutes to say.
+inline QByteArray longSpokenList()
+{
+    auto list = std::make_unique<listfile::ListGlobals>();
+    list->resetSlots();
+    QStringList sentences;
+    for (int i = 0; i < 45; ++i)
+        sentences.append(QStringLiteral("The quick brown fox jumps over the lazy dog, while the cat sleeps."));
+    list->sWord[0] = QStringLiteral("fox");
+    list->sWordPron[0] = sentences.join(QLatin1Char(' '));
+    list->sWordDef[0] = listfile::kNullData;
+    list->iWordOrder[0] = 1;
+    list->iTotalWords = 1;
+    list->iAskWords = 1;
+    list->bSpeechOn = true;
+    return listfile::buildListText(*list, true);
+}
+
+// In the program: runs whenever the test sends a line.
+inline void onLineFromTest(std::function<void(const QByteArray &)> handle)
+{
+    auto *notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
+    auto pending = std::make_shared<QByteArray>();
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [notifier, pending, handle] {
+        char buffer[256];
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got <= 0) {
+            notifier->setEnabled(false);
+            return;
+        }
+        pending->append(buffer, got);
+        for (qsizetype end; (end = pending->indexOf('\n')) >= 0;) {
+            const QByteArray line = pending->left(end);
+            pending->remove(0, end + 1);
+            handle(line);
+        }
+    });
+}
+
+// In the program: a key pressed and let go as the window system delivers
+// it, to the window that has the keyboard (so shortcuts work as on the
+// desktop).
+inline void pressInActiveWindow(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    if (QWidget *to = QApplication::activeWindow(); to && to->windowHandle())
+        QTest::keyClick(to->windowHandle(), key, modifiers);
+}
+
+// The test's side: starts this executable as the program with a long
+// spoken list, waits to hear the word, has the program quit and checks how
+// it ended. runtime is the program's runtime folder.
+inline void quitWhileSpeaking(MonitorRecorder &recorder, const QString &runtime)
+{
+    constexpr int kHearMs = 20000; // start-up and the first words, under a sanitizer too
+    constexpr int kEndMs = 20000;
+
+    const QString list = QDir(runtime).filePath(QStringLiteral("long.spl"));
+    QFile file(list);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(longSpokenList());
+    file.close();
+
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment(); // the private sound server's too
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*=false"));
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    const qint64 started = recorder.now();
+    program.start(QCoreApplication::applicationFilePath(), {QLatin1String(kAsProgram), list});
+    QVERIFY2(program.waitForStarted(kEndMs), qPrintable(program.errorString()));
+
+    const bool heard = waitUntil(
+        [&] { return recorder.speechSince(started) >= 5 || program.state() == QProcess::NotRunning; }, kHearMs);
+    if (!heard || program.state() == QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished(kEndMs);
+        QFAIL(qPrintable(QStringLiteral("the word was not heard: ") + recorder.trace(started) + QLatin1Char('\n')
+                         + QString::fromLocal8Bit(program.readAll())));
+    }
+
+    // Quit while the word goes on.
+    program.write("quit\n");
+    const bool ended = program.waitForFinished(kEndMs);
+    const QString output = QString::fromLocal8Bit(program.readAll());
+    if (!ended) {
+        program.kill();
+        program.waitForFinished(kEndMs);
+        QFAIL(qPrintable(QStringLiteral("the program did not end after its quit:\n") + output));
+    }
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit, qPrintable(output));
+    QVERIFY2(program.exitCode() == 0, qPrintable(output));
+    for (const char *report : {"Sanitizer", "runtime error", "Assertion", "assertion"})
+        QVERIFY2(!output.contains(QLatin1String(report)), qPrintable(output));
+}
+
+} // namespace zav::testing
