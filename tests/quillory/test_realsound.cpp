@@ -70,6 +70,7 @@ private slots:
 
     void wordsAndAnswerSoundAreHeard();
     void burstOfListsHandedOverWhileSpeaking();
+    void longPronunciationAskedForAgain();
 
 private:
     zav::testing::PrivatePulseAudio mPulse;
@@ -208,6 +209,37 @@ void TestRealSound::burstOfListsHandedOverWhileSpeaking()
                  kWaitMs),
              qPrintable(QStringLiteral("the word did not end: ") + mRecorder->trace(handed)));
     QVERIFY(quizkit::quizWindow());
+}
+
+// A pronunciation minutes long, asked for again with the hear button as soon
+// as it is heard: the engine is still reading the text then. Given in one
+// piece, its sound output would give up part way and tear itself down
+// under the stop waiting for it.
+void TestRealSound::longPronunciationAskedForAgain()
+{
+    quizkit::Program program;
+    DesktopMediaInstalled media(program.platform);
+    quizkit::ListFixture fixture;
+    fixture.speech = true;
+    QStringList sentences;
+    for (int i = 0; i < 45; ++i)
+        sentences.append(QStringLiteral("The quick brown fox jumps over the lazy dog, while the cat sleeps."));
+    fixture.words = {{QStringLiteral("fox"), sentences.join(QLatin1Char(' ')), QString()}};
+    program.app->Event_OpenDocument(program.file(QStringLiteral("long.spl"), fixture));
+    wMain *w = quizkit::quizWindow();
+    QVERIFY(w);
+
+    for (int asked = 0; asked < 3; ++asked) {
+        const qint64 since = mRecorder->now();
+        QVERIFY2(waitUntil([&] { return mRecorder->speechSince(since) >= 3; }, kWaitMs),
+                 qPrintable(QStringLiteral("not heard: ") + mRecorder->trace(since)));
+        quizkit::clickCanvas(w->cvHear);
+    }
+    // Said from its start again, and on past where one piece would stop.
+    const qint64 since = mRecorder->now();
+    QVERIFY2(waitUntil([&] { return mRecorder->speechSince(since) >= 60; }, 3 * kWaitMs),
+             qPrintable(QStringLiteral("not heard: ") + mRecorder->trace(since)));
+    QCOMPARE(quizkit::quizWindow(), w);
 }
 
 QTEST_MAIN(TestRealSound)
