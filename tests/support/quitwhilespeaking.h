@@ -31,9 +31,16 @@ namespace zav::testing {
 // second names the list.
 inline constexpr char kAsProgram[] = "--as-program";
 
-inline bool startedAsProgram(int argc, char *argv[])
+// main() of such a test: the program, when started as one (program gets
+// argv, the list in argv[2]); else the test cases of Test.
+template <class Test>
+int testOrProgram(int argc, char *argv[], int (*program)(char *argv[]))
 {
-    return argc >= 3 && qstrcmp(argv[1], kAsProgram) == 0;
+    if (argc >= 3 && qstrcmp(argv[1], kAsProgram) == 0)
+        return program(argv);
+    QApplication app(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
 }
 
 // A list of one word whose pronunciation takes minutes to say.

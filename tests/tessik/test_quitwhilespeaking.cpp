@@ -72,12 +72,7 @@ private:
 
 int main(int argc, char *argv[])
 {
-    if (startedAsProgram(argc, argv))
-        return runTessik(argv);
-    QApplication app(argc, argv);
-    TestQuitWhileSpeaking test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return testOrProgram<TestQuitWhileSpeaking>(argc, argv, &runTessik);
 }
 
 #include "test_quitwhilespeaking.moc"
