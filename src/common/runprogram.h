@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QWidget>
 
 #include <memory>
 #include <optional>
@@ -27,8 +28,9 @@ std::unique_ptr<QApplication> startApplication(const char *name, int &argc, char
 // program ends with it at once: a copy that handed its lists to the one
 // already running), builds the program's App (gone before the application
 // is) and runs startUp(app) once the event loop runs, so that a quit it asks
-// for (a system too old) ends the loop. Once the loop has ended, speech and
-// sound go first, while the application still lives. Returns the exit status.
+// for (a system too old) ends the loop. Once the loop has ended, the windows
+// go and then speech and sound, while the application still lives. Returns
+// the exit status.
 template <class App, class BeforeApp, class StartUp>
 int runProgram(const char *name, int &argc, char *argv[], BeforeApp beforeApp, StartUp startUp)
 {
@@ -38,6 +40,10 @@ int runProgram(const char *name, int &argc, char *argv[], BeforeApp beforeApp, S
     App app;
     QTimer::singleShot(0, &app, [&app, &startUp] { startUp(app); });
     const int status = application->exec();
+    // The program has ended for the user: its windows go at once, while the
+    // word being said, if any, is let end.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->hide();
     platform::releaseDesktopMedia();
     return status;
 }

@@ -9,8 +9,6 @@
 #include <QTextToSpeech>
 #include <QTimer>
 
-#include <optional>
-
 class QSoundEffect;
 
 namespace zav::platform::media {
@@ -18,40 +16,41 @@ namespace zav::platform::media {
 // The desktop's default speech engine; when it reports an error (no speech
 // service running), the "flite" engine if installed; otherwise silence.
 //
-// The engine is told one thing at a time: each stop or text goes to it only
-// once it has answered the last (its state has changed to match), and what
-// is asked meanwhile waits, a newer text replacing an older one. Engines
-// that work on a thread of their own (flite) do not survive commands queued
-// faster than they carry them out: a stop that arrives while the last one
-// is still tearing down its sound output deletes that output twice. A long
-// text goes in pieces, each once the one before has been said
-// (modulespeech.cpp).
+// The engine is given one piece of text at a time, a short sentence at
+// most, and the next only once it has said the last and stayed silent a
+// moment; a newer text replaces what waits, and a stop drops it. Nothing is
+// queued to an engine that is still reading a text: flite does that on a
+// thread of its own, and when its sound output gives up part way (as it
+// often does) it tears that output down while running whatever command
+// waits, which then deletes the output a second time. So a word being said
+// is not cut off; what follows waits for its end (modulespeech.cpp).
 class ModuleSpeech final : public QObject, public Speech {
 public:
     ModuleSpeech();
-    // Silences the engine and ends it, its thread finished.
+    // Drops what waits, lets the piece being said end, then ends the
+    // engine, its thread finished.
     ~ModuleSpeech() override;
     void speak(const QString &text) override;
     void stop() override;
 
 private:
-    enum class Answer { None, Speaking, Silence };
+    // Free: nothing given to the engine. Saying: a piece given, not yet
+    // heard. Sounding: being heard. Settling: fallen silent, for how long.
+    enum class Phase { Free, Saying, Sounding, Settling };
 
     QTextToSpeech *engine();
     void useEngine(QTextToSpeech *tts);
-    // Gives the engine what waits, unless it has yet to answer the last.
+    // Gives the engine the next piece, once it is free.
     void passOn();
-    void await(Answer answer);
     void engineStateChanged(QTextToSpeech::State state);
-    bool isSettled() const;
+    void settle();
 
     QTextToSpeech *mEngine = nullptr;
     bool mTried = false;
-    Answer mAwaiting = Answer::None;
-    QTimer mAnswerLimit;
-    std::optional<QString> mText; // to be said once the engine is free
-    QString mRest;                // of the text being said, still to come
-    bool mStopWanted = false;
+    Phase mPhase = Phase::Free;
+    QTimer mSettle;
+    QTimer mPieceLimit;
+    QString mRest; // still to be said
 };
 
 // Sounds from the program's resources (":/sounds/<name>.wav"), each loaded

@@ -11,17 +11,19 @@ namespace zav::platform::media {
 namespace {
 const QString kFallbackEngine = QStringLiteral("flite");
 
-// How long the engine may take to answer a command before the next one goes
-// anyway. Every text and every stop of a sounding engine gets an answer;
-// this only keeps the program from falling silent for good should one not.
-constexpr int kAnswerMs = 10000;
-// How long the end of the program waits for the engine to fall silent.
-constexpr int kFinishMs = 10000;
-// The longest text the engine is given at once, about half a minute of
-// speech. flite's sound output gives up when a text's sound outgrows it
-// (some two minutes) and tears itself down while the engine is still
-// reading the text: a stop queued then deletes that output a second time.
-constexpr qsizetype kPieceChars = 600;
+// The longest text the engine is given at once: a short sentence, some five
+// seconds of speech, and the longest a newer text or the end of the program
+// waits for.
+constexpr qsizetype kPieceChars = 80;
+// How long the engine must stay silent after a piece before it counts as
+// done with it: a sound output that runs dry while the engine is still
+// reading the text reports silence part way.
+constexpr int kSettleMs = 250;
+// The longest a piece may take to be said before the next text goes anyway,
+// should the engine never report its end: far more than the engine's
+// slowest speech (about 16 characters a second).
+constexpr int kPieceLimitBaseMs = 5000;
+constexpr int kPieceLimitMsPerChar = 150;
 
 QTextToSpeech *makeEngine(const QString &name, QObject *parent)
 {
@@ -38,26 +40,25 @@ bool isSounding(QTextToSpeech::State state)
     return state == QTextToSpeech::Speaking || state == QTextToSpeech::Paused;
 }
 
-bool endsClause(QChar c)
-{
-    return c == u'.' || c == u'!' || c == u'?' || c == u';' || c == u':' || c == u',';
-}
-
 // Takes the next piece of at most kPieceChars off the front of rest: up to
-// the last clause that fits, else the last word, else cut where it must be.
+// the last sentence that fits, else the last clause, else the last word,
+// else cut where it must be.
 QString takePiece(QString &rest)
 {
     qsizetype cut = rest.size();
     if (cut > kPieceChars) {
-        cut = -1;
-        for (qsizetype i = kPieceChars; i > kPieceChars / 2 && cut < 0; --i) {
-            if (rest.at(i).isSpace() && endsClause(rest.at(i - 1)))
-                cut = i;
-        }
-        for (qsizetype i = kPieceChars; i > 0 && cut < 0; --i) {
-            if (rest.at(i).isSpace())
-                cut = i;
-        }
+        const auto lastBreak = [&rest](auto isBreak) -> qsizetype {
+            for (qsizetype i = kPieceChars; i > 0; --i) {
+                if (rest.at(i).isSpace() && isBreak(rest.at(i - 1)))
+                    return i;
+            }
+            return -1;
+        };
+        cut = lastBreak([](QChar c) { return c == u'.' || c == u'!' || c == u'?'; });
+        if (cut < 0)
+            cut = lastBreak([](QChar c) { return c == u',' || c == u';' || c == u':'; });
+        if (cut < 0)
+            cut = lastBreak([](QChar) { return true; });
         if (cut < 0)
             cut = kPieceChars;
     }
@@ -69,9 +70,16 @@ QString takePiece(QString &rest)
 
 ModuleSpeech::ModuleSpeech()
 {
-    mAnswerLimit.setSingleShot(true);
-    connect(&mAnswerLimit, &QTimer::timeout, this, [this] {
-        mAwaiting = Answer::None;
+    mSettle.setSingleShot(true);
+    connect(&mSettle, &QTimer::timeout, this, [this] {
+        mPieceLimit.stop();
+        mPhase = Phase::Free;
+        passOn();
+    });
+    mPieceLimit.setSingleShot(true);
+    connect(&mPieceLimit, &QTimer::timeout, this, [this] {
+        mSettle.stop();
+        mPhase = Phase::Free;
         passOn();
     });
 }
@@ -80,13 +88,11 @@ ModuleSpeech::~ModuleSpeech()
 {
     if (!mEngine)
         return;
-    // The engine's own stop first, and its end only once that is answered:
-    // the answer comes when the engine's thread has finished reading the
-    // text, and an engine deleted while it reads takes its sound output
-    // down twice.
+    // Deleted while it reads a text, the engine takes its sound output down
+    // twice: it goes once the piece it is saying has been said.
     stop();
-    const QDeadlineTimer deadline(kFinishMs);
-    while (!isSettled() && !deadline.hasExpired()) {
+    const QDeadlineTimer deadline(mPieceLimit.isActive() ? mPieceLimit.remainingTime() : 0);
+    while (mPhase != Phase::Free && !deadline.hasExpired()) {
         QEventLoop wait;
         QTimer::singleShot(20, &wait, &QEventLoop::quit);
         wait.exec(QEventLoop::ExcludeUserInputEvents);
@@ -109,8 +115,9 @@ QTextToSpeech *ModuleSpeech::engine()
 void ModuleSpeech::useEngine(QTextToSpeech *tts)
 {
     mEngine = tts;
-    mAwaiting = Answer::None;
-    mAnswerLimit.stop();
+    mPhase = Phase::Free;
+    mSettle.stop();
+    mPieceLimit.stop();
     if (!mEngine)
         return;
     connect(mEngine, &QTextToSpeech::stateChanged, this, &ModuleSpeech::engineStateChanged);
@@ -130,68 +137,55 @@ void ModuleSpeech::speak(const QString &text)
 {
     if (!engine())
         return;
-    mText = text;
+    mRest = text.trimmed();
     passOn();
 }
 
 void ModuleSpeech::stop()
 {
-    if (!mEngine)
-        return;
-    mText.reset();
     mRest.clear();
-    mStopWanted = true;
-    passOn();
-}
-
-bool ModuleSpeech::isSettled() const
-{
-    return !mEngine
-        || (mAwaiting == Answer::None && !mStopWanted && !mText && mRest.isEmpty()
-            && !isSounding(mEngine->state()));
 }
 
 void ModuleSpeech::passOn()
 {
-    if (!mEngine || mAwaiting != Answer::None)
-        return;
-    const bool sounding = isSounding(mEngine->state());
-    if (sounding && (mStopWanted || mText)) {
-        mStopWanted = false;
-        mRest.clear();
-        await(Answer::Silence);
-        mEngine->stop();
-        return;
-    }
-    mStopWanted = false;
-    if (mText)
-        mRest = std::exchange(mText, std::nullopt)->trimmed();
-    else if (sounding)
-        return; // the rest follows once this piece has been said
     // Nothing to say gets no answer from the engine.
-    if (mRest.isEmpty())
+    if (!mEngine || mPhase != Phase::Free || mRest.isEmpty())
         return;
-    await(Answer::Speaking);
-    mEngine->say(takePiece(mRest));
-}
-
-void ModuleSpeech::await(Answer answer)
-{
-    mAwaiting = answer;
-    mAnswerLimit.start(kAnswerMs);
+    const QString piece = takePiece(mRest);
+    mPhase = Phase::Saying;
+    mPieceLimit.start(kPieceLimitBaseMs + kPieceLimitMsPerChar * int(piece.size()));
+    mEngine->say(piece);
 }
 
 void ModuleSpeech::engineStateChanged(QTextToSpeech::State state)
 {
-    const bool answered = state == QTextToSpeech::Error
-        || (mAwaiting == Answer::Speaking && isSounding(state))
-        || (mAwaiting == Answer::Silence && state == QTextToSpeech::Ready);
-    if (answered) {
-        mAwaiting = Answer::None;
-        mAnswerLimit.stop();
+    switch (mPhase) {
+    case Phase::Free:
+        break;
+    case Phase::Saying:
+        if (isSounding(state))
+            mPhase = Phase::Sounding;
+        else if (state == QTextToSpeech::Error)
+            settle();
+        break;
+    case Phase::Sounding:
+        if (!isSounding(state))
+            settle();
+        break;
+    case Phase::Settling:
+        // Silent only for a moment: the engine still reads the text.
+        if (isSounding(state)) {
+            mSettle.stop();
+            mPhase = Phase::Sounding;
+        }
+        break;
     }
-    // Also the end of a piece: the next one follows.
-    passOn();
+}
+
+void ModuleSpeech::settle()
+{
+    mPhase = Phase::Settling;
+    mSettle.start(kSettleMs);
 }
 
 } // namespace zav::platform::media

@@ -58,8 +58,11 @@ protected:
 class Speech {
 public:
     virtual ~Speech() = default;
-    // Speaks text, cutting off whatever is being spoken.
+    // Speaks text once what is being said has ended; a newer text takes
+    // the place of one still waiting. (Cutting a word off part way brings
+    // the desktop's speech engine down: mediaservices.h.)
     virtual void speak(const QString &text) = 0;
+    // Drops what waits to be said.
     virtual void stop() = 0;
 };
 

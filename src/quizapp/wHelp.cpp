@@ -25,9 +25,9 @@ void wHelp::Event_Open()
 {
     mMarkOpen();
     mAppearanceUpdate();
-    // A word being spoken stops so the student can read in quiet. Speech
-    // itself stays on: with definitions off, a quiz without it would leave
-    // nothing to answer and mark (and report) every later word wrong.
+    // Speech still to come is dropped so the student can read in quiet.
+    // Speech itself stays on: with definitions off, a quiz without it would
+    // leave nothing to answer and mark (and report) every later word wrong.
     if (mGlobals.bSpeechOn)
         zav::platform::speech().stop();
     mShowText(kIntroduction);

@@ -212,9 +212,10 @@ void TestRealSound::burstOfListsHandedOverWhileSpeaking()
 }
 
 // A pronunciation minutes long, asked for again with the hear button as soon
-// as it is heard: the engine is still reading the text then. Given in one
-// piece, its sound output would give up part way and tear itself down
-// under the stop waiting for it.
+// as it is heard, while the engine still reads it: nothing may be queued to
+// the engine then, or its sound output, giving up part way, is torn down
+// twice. The text starts again after the sentence being said, and goes on
+// sentence by sentence.
 void TestRealSound::longPronunciationAskedForAgain()
 {
     quizkit::Program program;
