@@ -44,6 +44,8 @@ private:
     void passOn();
     void engineStateChanged(QTextToSpeech::State state);
     void settle();
+    // The engine is free again: silent long enough, or past the piece's limit.
+    void pieceDone();
 
     QTextToSpeech *mEngine = nullptr;
     bool mTried = false;

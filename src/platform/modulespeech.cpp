@@ -2,7 +2,6 @@
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QTextToSpeech>
 
 #include <utility>
 
@@ -71,17 +70,9 @@ QString takePiece(QString &rest)
 ModuleSpeech::ModuleSpeech()
 {
     mSettle.setSingleShot(true);
-    connect(&mSettle, &QTimer::timeout, this, [this] {
-        mPieceLimit.stop();
-        mPhase = Phase::Free;
-        passOn();
-    });
+    connect(&mSettle, &QTimer::timeout, this, &ModuleSpeech::pieceDone);
     mPieceLimit.setSingleShot(true);
-    connect(&mPieceLimit, &QTimer::timeout, this, [this] {
-        mSettle.stop();
-        mPhase = Phase::Free;
-        passOn();
-    });
+    connect(&mPieceLimit, &QTimer::timeout, this, &ModuleSpeech::pieceDone);
 }
 
 ModuleSpeech::~ModuleSpeech()
@@ -115,9 +106,6 @@ QTextToSpeech *ModuleSpeech::engine()
 void ModuleSpeech::useEngine(QTextToSpeech *tts)
 {
     mEngine = tts;
-    mPhase = Phase::Free;
-    mSettle.stop();
-    mPieceLimit.stop();
     if (!mEngine)
         return;
     connect(mEngine, &QTextToSpeech::stateChanged, this, &ModuleSpeech::engineStateChanged);
@@ -129,7 +117,8 @@ void ModuleSpeech::useEngine(QTextToSpeech *tts)
         mEngine->deleteLater();
         useEngine(QTextToSpeech::availableEngines().contains(kFallbackEngine) ? makeEngine(kFallbackEngine, this)
                                                                              : nullptr);
-        passOn();
+        // Whatever the old engine was saying is gone with it.
+        pieceDone();
     });
 }
 
@@ -186,6 +175,14 @@ void ModuleSpeech::settle()
 {
     mPhase = Phase::Settling;
     mSettle.start(kSettleMs);
+}
+
+void ModuleSpeech::pieceDone()
+{
+    mSettle.stop();
+    mPieceLimit.stop();
+    mPhase = Phase::Free;
+    passOn();
 }
 
 } // namespace zav::platform::media

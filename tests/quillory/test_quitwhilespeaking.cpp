@@ -52,25 +52,11 @@ int runQuillory(char *argv[])
 class TestQuitWhileSpeaking : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QString why;
-        if (!mPulse.start(&why))
-            QSKIP(qPrintable(why));
-        QString error;
-        QVERIFY2(mPulse.record(mRecorder, &error), qPrintable(error));
-    }
-
-    void quitDuringTheFirstWord()
-    {
-        QTemporaryDir runtime;
-        QVERIFY(runtime.isValid());
-        quitWhileSpeaking(mRecorder, runtime.path());
-    }
+    void initTestCase() { mSound.listen(); }
+    void quitDuringTheFirstWord() { mSound.quitWhileSpeaking(); }
 
 private:
-    PrivatePulseAudio mPulse;
-    MonitorRecorder mRecorder;
+    SpeakingQuit mSound;
 };
 
 int main(int argc, char *argv[])

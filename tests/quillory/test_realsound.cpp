@@ -30,11 +30,6 @@ constexpr int kWaitMs = 6000;
 constexpr int kSoundMs = 450; // the wrong-answer sound's length
 constexpr int kEdgeMs = 100;  // its onset and tail, which may not sound like it
 
-int count(const QList<MonitorRecorder::Window> &windows, bool (MonitorRecorder::Window::*what)() const)
-{
-    return int(std::count_if(windows.begin(), windows.end(), [what](const auto &w) { return (w.*what)(); }));
-}
-
 // The desktop's own speech and sound in place of the stand-ins while it
 // lives. The module's engine and players stay loaded for the next test, as
 // in a program's run; cleanupTestCase() ends them as the program's end does.
@@ -114,17 +109,12 @@ void TestRealSound::wordsAndAnswerSoundAreHeard()
     wMain *w = quizkit::quizWindow();
     QVERIFY(w);
     QCOMPARE(mGlobals.sQuizWord, QStringLiteral("window"));
-    QVERIFY2(waitUntil([&] { return count(mRecorder->since(opened), &MonitorRecorder::Window::speech) >= 3; }, kWaitMs),
+    QVERIFY2(waitUntil([&] { return mRecorder->speechSince(opened) >= 3; }, kWaitMs),
              qPrintable(QStringLiteral("the first word was not heard: ") + mRecorder->trace(opened)));
     QCOMPARE(mGlobals.iAsked, 0); // heard before any answer
 
     // Let the word end before answering, so what follows is the answer's.
-    QVERIFY2(waitUntil(
-                 [&] {
-                     const auto recent = mRecorder->since(mRecorder->now() - 400);
-                     return count(recent, &MonitorRecorder::Window::loud) == 0;
-                 },
-                 kWaitMs),
+    QVERIFY2(waitUntil([&] { return mRecorder->quietFor(400); }, kWaitMs),
              qPrintable(QStringLiteral("the first word did not end: ") + mRecorder->trace(opened)));
 
     // A wrong answer: the answer sound, then the next word.
@@ -201,12 +191,7 @@ void TestRealSound::burstOfListsHandedOverWhileSpeaking()
     const qint64 taken = mRecorder->now();
     QVERIFY2(waitUntil([&] { return mRecorder->speechSince(taken) >= 3; }, kWaitMs),
              qPrintable(QStringLiteral("no word after the burst: ") + mRecorder->trace(handed)));
-    QVERIFY2(waitUntil(
-                 [&] {
-                     const auto recent = mRecorder->since(mRecorder->now() - 400);
-                     return count(recent, &MonitorRecorder::Window::loud) == 0;
-                 },
-                 kWaitMs),
+    QVERIFY2(waitUntil([&] { return mRecorder->quietFor(400); }, kWaitMs),
              qPrintable(QStringLiteral("the word did not end: ") + mRecorder->trace(handed)));
     QVERIFY(quizkit::quizWindow());
 }
@@ -222,10 +207,7 @@ void TestRealSound::longPronunciationAskedForAgain()
     DesktopMediaInstalled media(program.platform);
     quizkit::ListFixture fixture;
     fixture.speech = true;
-    QStringList sentences;
-    for (int i = 0; i < 45; ++i)
-        sentences.append(QStringLiteral("The quick brown fox jumps over the lazy dog, while the cat sleeps."));
-    fixture.words = {{QStringLiteral("fox"), sentences.join(QLatin1Char(' ')), QString()}};
+    fixture.words = {{QStringLiteral("fox"), zav::testing::longPronunciation(), QString()}};
     program.app->Event_OpenDocument(program.file(QStringLiteral("long.spl"), fixture));
     wMain *w = quizkit::quizWindow();
     QVERIFY(w);

@@ -124,6 +124,12 @@ public:
         const QList<Window> windows = since(t);
         return int(std::count_if(windows.begin(), windows.end(), [](const Window &w) { return w.speech(); }));
     }
+    // Nothing loud was heard over the last ms.
+    bool quietFor(int ms) const
+    {
+        const QList<Window> windows = since(now() - ms);
+        return std::none_of(windows.begin(), windows.end(), [](const Window &w) { return w.loud(); });
+    }
     // What was heard since t, one letter per window: '.' quiet, 't' the
     // tone, 's' anything else loud (speech); for messages.
     QString trace(qint64 t) const
@@ -161,6 +167,15 @@ private:
     QByteArray mPending;
     QList<Window> mWindows;
 };
+
+// A pronunciation that takes minutes to say, sentence after sentence.
+inline QString longPronunciation()
+{
+    QStringList sentences;
+    for (int i = 0; i < 45; ++i)
+        sentences.append(QStringLiteral("The quick brown fox jumps over the lazy dog, while the cat sleeps."));
+    return sentences.join(QLatin1Char(' '));
+}
 
 // A PulseAudio server of the test's own: its own runtime and home folders,
 // no default script, one silent sink (kSink), and a socket that needs no

@@ -48,11 +48,8 @@ inline QByteArray longSpokenList()
 {
     auto list = std::make_unique<listfile::ListGlobals>();
     list->resetSlots();
-    QStringList sentences;
-    for (int i = 0; i < 45; ++i)
-        sentences.append(QStringLiteral("The quick brown fox jumps over the lazy dog, while the cat sleeps."));
     list->sWord[0] = QStringLiteral("fox");
-    list->sWordPron[0] = sentences.join(QLatin1Char(' '));
+    list->sWordPron[0] = longPronunciation();
     list->sWordDef[0] = listfile::kNullData;
     list->iWordOrder[0] = 1;
     list->iTotalWords = 1;
@@ -91,15 +88,37 @@ inline void pressInActiveWindow(Qt::Key key, Qt::KeyboardModifiers modifiers = Q
         QTest::keyClick(to->windowHandle(), key, modifiers);
 }
 
-// The test's side: starts this executable as the program with a long
-// spoken list, waits to hear the word, has the program quit and checks how
-// it ended. runtime is the program's runtime folder.
-inline void quitWhileSpeaking(MonitorRecorder &recorder, const QString &runtime)
+// The test's side: a sound server of its own, its recorder, and the quit.
+class SpeakingQuit {
+public:
+    // From initTestCase(): every test is skipped where PulseAudio is missing.
+    void listen()
+    {
+        QString why;
+        if (!mPulse.start(&why))
+            QSKIP(qPrintable(why));
+        QString error;
+        QVERIFY2(mPulse.record(mRecorder, &error), qPrintable(error));
+    }
+
+    // Starts this executable as the program with a long spoken list, waits
+    // to hear the word, has the program quit and checks how it ended.
+    void quitWhileSpeaking();
+
+private:
+    PrivatePulseAudio mPulse;
+    MonitorRecorder mRecorder;
+};
+
+inline void SpeakingQuit::quitWhileSpeaking()
 {
     constexpr int kHearMs = 20000; // start-up and the first words, under a sanitizer too
     constexpr int kEndMs = 20000;
 
-    const QString list = QDir(runtime).filePath(QStringLiteral("long.spl"));
+    QTemporaryDir dir; // the list, and the program's runtime folder
+    QVERIFY(dir.isValid());
+    const QString runtime = dir.path();
+    const QString list = dir.filePath(QStringLiteral("long.spl"));
     QFile file(list);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(longSpokenList());
@@ -112,16 +131,16 @@ inline void quitWhileSpeaking(MonitorRecorder &recorder, const QString &runtime)
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*=false"));
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::MergedChannels);
-    const qint64 started = recorder.now();
+    const qint64 started = mRecorder.now();
     program.start(QCoreApplication::applicationFilePath(), {QLatin1String(kAsProgram), list});
     QVERIFY2(program.waitForStarted(kEndMs), qPrintable(program.errorString()));
 
     const bool heard = waitUntil(
-        [&] { return recorder.speechSince(started) >= 5 || program.state() == QProcess::NotRunning; }, kHearMs);
+        [&] { return mRecorder.speechSince(started) >= 5 || program.state() == QProcess::NotRunning; }, kHearMs);
     if (!heard || program.state() == QProcess::NotRunning) {
         program.kill();
         program.waitForFinished(kEndMs);
-        QFAIL(qPrintable(QStringLiteral("the word was not heard: ") + recorder.trace(started) + QLatin1Char('\n')
+        QFAIL(qPrintable(QStringLiteral("the word was not heard: ") + mRecorder.trace(started) + QLatin1Char('\n')
                          + QString::fromLocal8Bit(program.readAll())));
     }
 

@@ -293,19 +293,28 @@ void TestRoundTrip::quizLengthAsSaved()
         showTab(editor, 0);
     }
 
-    for (int k = 0; k < stored; ++k) {
-        storeWord(editor, QStringLiteral("word%1").arg(k + 1));
-        if (looked) {
-            showTab(editor, 1);
-            showTab(editor, 0);
+    // Stores n words, looking at the settings tab after each where the row says.
+    const auto storeWords = [&](const QString &stem, int n) {
+        showTab(editor, 0);
+        for (int k = 0; k < n; ++k) {
+            storeWord(editor, stem.arg(k + 1));
+            if (looked) {
+                showTab(editor, 1);
+                showTab(editor, 0);
+            }
         }
-    }
-    QCOMPARE(mGlobals.iTotalWords, stored);
-    if (looked) {
-        // The tab shows the length the file gets.
+    };
+    // The length the settings tab shows.
+    const auto lengthShown = [&] {
         showTab(editor, 1);
-        QCOMPARE(editor->stNumInfo->text(), QStringLiteral("%1 words.").arg(savedAsk));
-    }
+        return editor->stNumInfo->text();
+    };
+
+    storeWords(QStringLiteral("word%1"), stored);
+    QCOMPARE(mGlobals.iTotalWords, stored);
+    // The tab shows the length the file gets.
+    if (looked)
+        QCOMPARE(lengthShown(), QStringLiteral("%1 words.").arg(savedAsk));
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("new.spl"));
@@ -320,18 +329,9 @@ void TestRoundTrip::quizLengthAsSaved()
     QCOMPARE(saved.iAskWords, savedAsk);
 
     if (more > 0) {
-        showTab(editor, 0);
-        for (int k = 0; k < more; ++k) {
-            storeWord(editor, QStringLiteral("more%1").arg(k + 1));
-            if (looked) {
-                showTab(editor, 1);
-                showTab(editor, 0);
-            }
-        }
-        if (looked) {
-            showTab(editor, 1);
-            QCOMPARE(editor->stNumInfo->text(), QStringLiteral("%1 words.").arg(resavedAsk));
-        }
+        storeWords(QStringLiteral("more%1"), more);
+        if (looked)
+            QCOMPARE(lengthShown(), QStringLiteral("%1 words.").arg(resavedAsk));
         choose(items::FileSave); // to the file it has: no dialog
         QVERIFY(mGlobals.bClean);
         zav::listfile::ListGlobals resaved;
