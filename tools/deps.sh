@@ -5,8 +5,8 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-svg-dev qt6-declarative-dev
-    libqt6svg6 qt6-speech-flite-plugin
+    qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-declarative-dev
+    libqt6svg6 flite1-dev libflite1
     libgl-dev libxkbcommon-dev
     libbenchmark-dev
     fonts-dejavu-core

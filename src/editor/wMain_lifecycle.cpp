@@ -9,6 +9,7 @@
 #include "wSwap.h"
 
 #include "common/showinfront.h"
+#include "platform/platform.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -39,8 +40,9 @@ void wMain::Event_Open()
 void wMain::Event_Close()
 {
     // bMainIsOpen is false by now (markClosed). The swap dialog's rows
-    // belong to this editor's list.
+    // belong to this editor's list, and so does what is being said.
     wSwap::mCloseForOtherList();
+    zav::platform::speech().stop();
     // The list is clean by now (closeEvent asked first), so this quits or
     // brings back the start window.
     mGlobals.mQuitRoutine();

@@ -1,58 +1,50 @@
 #pragma once
-// Inside the media module: speech and sound on Qt TextToSpeech and Qt
-// Multimedia (modulespeech.cpp, modulesound.cpp; made by mediamodule.cpp).
+// Inside the media module: speech on the flite library, played by our own
+// sample player (modulespeech.cpp, flitevoice.cpp, sampleplayer.cpp), and
+// sound effects on Qt Multimedia (modulesound.cpp); made by mediamodule.cpp.
 
+#include "flitevoice.h"
 #include "mediamodule.h"
+#include "sampleplayer.h"
 
 #include <QHash>
 #include <QObject>
-#include <QTextToSpeech>
-#include <QTimer>
+#include <QStringList>
+#include <QThread>
 
 class QSoundEffect;
 
 namespace zav::platform::media {
 
-// The desktop's default speech engine; when it reports an error (no speech
-// service running), the "flite" engine if installed; otherwise silence.
-//
-// The engine is given one piece of text at a time, a short sentence at
-// most, and the next only once it has said the last and stayed silent a
-// moment; a newer text replaces what waits, and a stop drops it. Nothing is
-// queued to an engine that is still reading a text: flite does that on a
-// thread of its own, and when its sound output gives up part way (as it
-// often does) it tears that output down while running whatever command
-// waits, which then deletes the output a second time. So a word being said
-// is not cut off; what follows waits for its end (modulespeech.cpp).
+// A text is synthesized a piece at a time (speechpieces.h) on a thread of
+// its own, which touches nothing but the voice; the samples are played from
+// the GUI thread. A newer text or a stop silences what is heard at once;
+// a piece of an older text still being synthesized is let finish and its
+// samples dropped, so the newer text is heard once that piece and its own
+// first one are done. Synthesis runs a little ahead of what is heard.
 class ModuleSpeech final : public QObject, public Speech {
 public:
     ModuleSpeech();
-    // Drops what waits, lets the piece being said end, then ends the
-    // engine, its thread finished.
+    // Silent at once; waits for the piece being synthesized, if any, then
+    // ends the thread and the voice.
     ~ModuleSpeech() override;
     void speak(const QString &text) override;
     void stop() override;
 
 private:
-    // Free: nothing given to the engine. Saying: a piece given, not yet
-    // heard. Sounding: being heard. Settling: fallen silent, for how long.
-    enum class Phase { Free, Saying, Sounding, Settling };
+    // Hands the next piece of the text to the thread, when none is there
+    // and what is still to be heard runs short.
+    void askForNextPiece();
+    void pieceSynthesized(quint64 text, const Samples &samples);
 
-    QTextToSpeech *engine();
-    void useEngine(QTextToSpeech *tts);
-    // Gives the engine the next piece, once it is free.
-    void passOn();
-    void engineStateChanged(QTextToSpeech::State state);
-    void settle();
-    // The engine is free again: silent long enough, or past the piece's limit.
-    void pieceDone();
-
-    QTextToSpeech *mEngine = nullptr;
-    bool mTried = false;
-    Phase mPhase = Phase::Free;
-    QTimer mSettle;
-    QTimer mPieceLimit;
-    QString mRest; // still to be said
+    QThread mThread;
+    QObject mOnThread;  // what runs on the thread runs through it
+    FliteVoice mVoice;  // used on the thread only, ended after it
+    SamplePlayer mPlayer;
+    quint64 mText = 0;  // counts the texts; an older one's samples are dropped
+    QStringList mPieces; // of the text being said, not yet given to the thread
+    bool mFirstPiece = false; // the next piece starts the text
+    bool mSynthesizing = false;
 };
 
 // Sounds from the program's resources (":/sounds/<name>.wav"), each loaded

@@ -58,11 +58,9 @@ protected:
 class Speech {
 public:
     virtual ~Speech() = default;
-    // Speaks text once what is being said has ended; a newer text takes
-    // the place of one still waiting. (Cutting a word off part way brings
-    // the desktop's speech engine down: mediaservices.h.)
+    // Speaks text, cutting off whatever is being spoken; returns at once.
     virtual void speak(const QString &text) = 0;
-    // Drops what waits to be said.
+    // Silences speech at once.
     virtual void stop() = 0;
 };
 

@@ -76,6 +76,9 @@ void wMain::Event_Close()
 {
     if (mGlobals.view() == this)
         mGlobals.setView(nullptr);
+    // The quiz is left: nothing more of its list is said. A list that
+    // replaces it speaks once its own window is up.
+    platform::speech().stop();
 }
 
 void wMain::Event_EnableMenuItems(zav::MenuBarBase &bar)

@@ -422,8 +422,10 @@ void TestHandOver::listHandedOverDuringASoundOpensAfterIt()
     QCOMPARE(mGlobals.iAsked, 0);
     QCOMPARE(mGlobals.iScore, 0);
     QCOMPARE(mGlobals.sQuizWord, QStringLiteral("owl"));
-    QCOMPARE(mPlatform->speech.spoken,
-             (QStringList{QStringLiteral("cat"), QStringLiteral("dog"), QStringLiteral("owl")}));
+    // The old quiz fell silent as its window closed, before the new one's
+    // first word.
+    QCOMPARE(mPlatform->speech.calls, (QStringList{QStringLiteral("say cat"), QStringLiteral("say dog"),
+                                                   QStringLiteral("stop"), QStringLiteral("say owl")}));
     QVERIFY(wMain::exists());
 }
 

@@ -91,6 +91,7 @@ void TestReally::endUnfinishedQuiz()
     QCOMPARE(really->stReally->font().pixelSize(), 18);
     QVERIFY(program.platform.sound.played.contains(QStringLiteral("sndReally")));
 
+    QCOMPARE(program.platform.speech.stops, 0);
     clickCanvas(really->cvYes);
     flushDeletes();
     QCOMPARE(program.platform.sound.playedToEnd.last(), QStringLiteral("sndSelect"));
@@ -106,6 +107,8 @@ void TestReally::endUnfinishedQuiz()
         QVERIFY(wSplash::exists());
         QVERIFY(mGlobals.bSplashIsOpen);
         QVERIFY(!mGlobals.bReallyQuit); // the start window's reset for the next quiz
+        // The quiz is left: nothing more of it is said.
+        QCOMPARE(program.platform.speech.calls.last(), QStringLiteral("stop"));
     }
     QVERIFY(!wResults::exists() && !wResults2::exists());
 }
@@ -128,6 +131,7 @@ void TestReally::noLeavesTheQuizAsItWas()
     QCOMPARE(mGlobals.sQuizWord, QStringLiteral("dog"));
     QCOMPARE(w->stScore->text(), QStringLiteral("Attempted: 1     Correct: 1     Words In This Quiz: 3"));
     QCOMPARE(program.platform.sound.playedToEnd.last(), QStringLiteral("sndSelect"));
+    QCOMPARE(program.platform.speech.stops, 0); // the word may still be heard
 
     // It asks again next time.
     choose(items::FileClose);

@@ -14,8 +14,6 @@
 #include "platform/desktopservices.h"
 #include "privatepulse.h"
 
-#include <QTextToSpeech>
-
 #include <memory>
 
 using namespace quillory;
@@ -77,8 +75,6 @@ void TestRealSound::initTestCase()
     QString why;
     if (!mPulse.start(&why))
         QSKIP(qPrintable(why + QStringLiteral(": the real sound path is not tested")));
-    QVERIFY2(!QTextToSpeech::availableEngines().isEmpty(),
-             "no speech engine: install qt6-speech-flite-plugin (tools/deps.sh does)");
     mRecorder = std::make_unique<MonitorRecorder>(kWrongNotes);
     QString error;
     QVERIFY2(mPulse.record(*mRecorder, &error), qPrintable(error));

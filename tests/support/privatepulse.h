@@ -118,17 +118,29 @@ public:
         }
         return out;
     }
-    // How many windows since t are loud speech.
-    int speechSince(qint64 t) const
+    // How many windows since t, or from a to b, are loud speech.
+    int speechSince(qint64 t) const { return speechBetween(t, now()); }
+    int speechBetween(qint64 a, qint64 b) const
     {
-        const QList<Window> windows = since(t);
-        return int(std::count_if(windows.begin(), windows.end(), [](const Window &w) { return w.speech(); }));
+        return int(std::count_if(mWindows.begin(), mWindows.end(),
+                                 [&](const Window &w) { return w.atMs >= a && w.atMs <= b && w.speech(); }));
     }
     // Nothing loud was heard over the last ms.
-    bool quietFor(int ms) const
+    bool quietFor(int ms) const { return !loudBetween(now() - ms, now()); }
+    // Something loud arrived from a to b.
+    bool loudBetween(qint64 a, qint64 b) const
     {
-        const QList<Window> windows = since(now() - ms);
-        return std::none_of(windows.begin(), windows.end(), [](const Window &w) { return w.loud(); });
+        return std::any_of(mWindows.begin(), mWindows.end(),
+                           [&](const Window &w) { return w.atMs >= a && w.atMs <= b && w.loud(); });
+    }
+    // When the first quiet window from t on arrived; -1 while none has.
+    qint64 firstQuietAfter(qint64 t) const
+    {
+        for (const Window &w : mWindows) {
+            if (w.atMs >= t && !w.loud())
+                return w.atMs;
+        }
+        return -1;
     }
     // What was heard since t, one letter per window: '.' quiet, 't' the
     // tone, 's' anything else loud (speech); for messages.

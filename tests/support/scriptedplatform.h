@@ -59,8 +59,17 @@ class RecordingSpeech final : public platform::Speech {
 public:
     QStringList spoken;
     int stops = 0;
-    void speak(const QString &text) override { spoken.append(text); }
-    void stop() override { ++stops; }
+    QStringList calls; // in order: "say <text>", "stop"
+    void speak(const QString &text) override
+    {
+        spoken.append(text);
+        calls.append(QStringLiteral("say ") + text);
+    }
+    void stop() override
+    {
+        ++stops;
+        calls.append(QStringLiteral("stop"));
+    }
 };
 
 class RecordingSound final : public platform::Sound {

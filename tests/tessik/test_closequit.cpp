@@ -167,6 +167,8 @@ void TestCloseQuit::closeAndQuit()
     QCOMPARE(program.platform->system.quits, quits);
     QCOMPARE(wMain::exists(), editorOpen);
     QCOMPARE(mGlobals.bMainIsOpen, editorOpen);
+    // The list's speech ends with its editor, and only then.
+    QCOMPARE(program.platform->speech.stops > 0, !editorOpen);
     QCOMPARE(wSplash::exists(), startOpen);
     QVERIFY(!wSave::exists());
     QCOMPARE(dialogs.unexpected, 0);
