@@ -23,6 +23,8 @@
 #include <functional>
 #include <memory>
 
+#include <cstring>
+
 #include <unistd.h>
 
 namespace zav::testing {
@@ -114,6 +116,11 @@ inline void SpeakingQuit::quitWhileSpeaking()
 {
     constexpr int kHearMs = 20000; // start-up and the first words, under a sanitizer too
     constexpr int kEndMs = 20000;
+    // The quit: the program ends within this, and its word falls silent
+    // within kSilentMs (the keys of the quit, then the end of the loop).
+    constexpr int kQuitMs = 2000;
+    constexpr int kSilentMs = 500;
+    constexpr int kListenMs = 2000;
 
     QTemporaryDir dir; // the list, and the program's runtime folder
     QVERIFY(dir.isValid());
@@ -146,17 +153,35 @@ inline void SpeakingQuit::quitWhileSpeaking()
 
     // Quit while the word goes on.
     program.write("quit\n");
-    const bool ended = program.waitForFinished(kEndMs);
+    const qint64 quit = mRecorder.now();
+    // On the event loop, so that the recorder takes what it hears as it comes.
+    const bool ended = waitUntil([&] { return program.state() == QProcess::NotRunning; }, kEndMs);
+    const qint64 endedAfter = mRecorder.now() - quit;
     const QString output = QString::fromLocal8Bit(program.readAll());
     if (!ended) {
         program.kill();
         program.waitForFinished(kEndMs);
         QFAIL(qPrintable(QStringLiteral("the program did not end after its quit:\n") + output));
     }
-    QVERIFY2(program.exitStatus() == QProcess::NormalExit, qPrintable(output));
+    if (program.exitStatus() == QProcess::CrashExit) {
+        const int signal = program.exitCode(); // what ended it, for a crashed process
+        QFAIL(qPrintable(QStringLiteral("the program ended on signal %1 (%2) %3 ms after its quit:\n%4")
+                             .arg(signal)
+                             .arg(QString::fromLocal8Bit(::strsignal(signal)))
+                             .arg(endedAfter)
+                             .arg(output)));
+    }
     QVERIFY2(program.exitCode() == 0, qPrintable(output));
     for (const char *report : {"Sanitizer", "runtime error", "Assertion", "assertion"})
         QVERIFY2(!output.contains(QLatin1String(report)), qPrintable(output));
+    qInfo("the program ended %lld ms after its quit", endedAfter);
+    QVERIFY2(endedAfter <= kQuitMs,
+             qPrintable(QStringLiteral("the program took %1 ms to end after its quit").arg(endedAfter)));
+
+    // The word is cut off by the quit, not let run on.
+    QVERIFY(waitUntil([&] { return mRecorder.now() - quit >= kListenMs; }, 2 * kListenMs));
+    QVERIFY2(!mRecorder.loudBetween(quit + kSilentMs, quit + kListenMs),
+             qPrintable(QStringLiteral("the word went on after the quit: ") + mRecorder.trace(quit)));
 }
 
 } // namespace zav::testing
