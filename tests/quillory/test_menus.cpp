@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -224,6 +225,20 @@ void TestMenus::commandsWaitForAnOpenDialog()
     QFETCH(QKeySequence, behind);
     QFETCH(bool, answer);
     const zav::testing::DesktopDialogsInstalled desktop(mPlatform->dialogs);
+
+    // A command the front window leaves alone goes on to the program's own
+    // handler. File > Open over a results window goes there and does
+    // nothing anyone sees: only this tells that it ran behind the dialog.
+    MenuBar1 *bar = MenuBar1::instance();
+    const std::function<bool(zav::MenuItemId)> programs = bar->appHandler;
+    const auto giveBack = qScopeGuard([bar, programs] { bar->appHandler = programs; });
+    QStringList ranBehind;
+    bar->appHandler = [&ranBehind, programs](zav::MenuItemId item) {
+        if (QApplication::activeModalWidget())
+            ranBehind.append(item.text());
+        return programs && programs(item);
+    };
+
     const QString list = apptest::writeList(mDir.path(), QStringLiteral("w.spl"),
                                             {QStringLiteral("moon"), QStringLiteral("star")});
     const QPointer<QWidget> w = openWindow(window);
@@ -249,6 +264,7 @@ void TestMenus::commandsWaitForAnOpenDialog()
     Driver::press(opens);
     QCoreApplication::processEvents();
 
+    QVERIFY2(ranBehind.isEmpty(), qPrintable(ranBehind.join(QStringLiteral(", ")) + " ran behind the dialog"));
     QCOMPARE(dialogs, 1);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(mPlatform->system.quits, 0);

@@ -3,7 +3,8 @@
 // a message box) as a person at the keyboard would, from inside the event
 // loop the dialog runs: each step runs once the screen is ready for it, so
 // nothing blocks and nothing waits on the clock. Only a test gone wrong
-// meets the driver's time limit, and fails then instead of hanging.
+// meets the driver's time limit, and fails then instead of hanging; a
+// dialog still up once the last step has returned fails it at once.
 
 #include "platform/desktopservices.h"
 
@@ -12,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -46,12 +48,17 @@ public:
     // a dialog that never came, a step whose screen never showed, or a step
     // that never returned (it brought up a window no step answers).
     int givenUp = 0;
+    // The dialogs the steps drove that were still up once the last step had
+    // returned: no step closed them, so the driver did.
+    int leftUp = 0;
 
     DialogDriver()
     {
         mLimit.setSingleShot(true);
         mLimit.setInterval(kLimitMs);
         QObject::connect(&mLimit, &QTimer::timeout, &mLimit, [this] { giveUp(); });
+        mAfterLast.setInterval(0);
+        QObject::connect(&mAfterLast, &QTimer::timeout, &mAfterLast, [this] { checkAfterLast(); });
     }
     ~DialogDriver() { qDeleteAll(mTimers); }
     DialogDriver(const DialogDriver &) = delete;
@@ -64,6 +71,7 @@ public:
     void then(std::function<bool()> ready, std::function<void()> step)
     {
         mSteps.append({std::move(ready), std::move(step)});
+        mAfterLast.stop();
         if (mSteps.size() == 1)
             arm();
     }
@@ -133,6 +141,9 @@ private:
     // than any dialog takes to come up, even under a sanitizer on a busy
     // machine: a safety net, never a wait.
     static constexpr int kLimitMs = 10000;
+    // Passes of the event loop a dialog answered by the last step is given
+    // to go: it may close through posted events rather than at once.
+    static constexpr int kPassesToClose = 3;
 
     void arm()
     {
@@ -150,17 +161,84 @@ private:
             const Step step = mSteps.takeFirst();
             if (mSteps.isEmpty())
                 timer->stop();
+            noteDialog();
             ++mStarted;
             ++mRunning;
             mLimit.start();
             step.run();
             --mRunning;
-            if (mSteps.isEmpty() && mRunning == 0)
+            if (mSteps.isEmpty() && mRunning == 0) {
                 mLimit.stop();
-            else
+                mPassesAfterLast = 0;
+                mAfterLast.start();
+            } else {
                 mLimit.start();
+            }
         });
         timer->start();
+    }
+
+    // The dialog a step is about to act on counts as driven: the steps are
+    // there to answer it.
+    void noteDialog()
+    {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (dialog && !mDriven.contains(dialog))
+            mDriven.append(dialog);
+    }
+
+    // Once every step has returned, a dialog they drove that is still up
+    // would hold the test inside its event loop for good, with no step left
+    // to time out: the driver fails the test, naming it, and closes it.
+    void checkAfterLast()
+    {
+        if (!mSteps.isEmpty() || mRunning > 0 || givenUp > 0) {
+            mAfterLast.stop();
+            return;
+        }
+        QStringList up;
+        for (const QPointer<QWidget> &dialog : std::as_const(mDriven)) {
+            if (dialog && dialog->isVisible())
+                up.append(describe(dialog));
+        }
+        if (up.isEmpty()) {
+            mAfterLast.stop();
+            return;
+        }
+        if (++mPassesAfterLast < kPassesToClose)
+            return;
+        mAfterLast.stop();
+        leftUp = int(up.size());
+        const QString message = QStringLiteral("The dialog driver's last step has returned, but a dialog "
+                                               "its steps drove is still up: %1; closed: %2")
+                                    .arg(up.join(QStringLiteral(", ")), closeAll());
+        QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+    }
+
+    // Takes down the pop-up and every modal window, the top one first, so
+    // that the event loops they run return; says what it closed. A window
+    // that refuses to close (a question only its buttons take away) is
+    // hidden: the test has failed, and must still come to its end.
+    static QString closeAll()
+    {
+        QStringList closed;
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            closed.append(describe(popup));
+            popup->close();
+        }
+        while (QWidget *dialog = QApplication::activeModalWidget()) {
+            closed.append(describe(dialog));
+            dialog->close();
+            if (QApplication::activeModalWidget() == dialog) {
+                if (auto *refusing = qobject_cast<QDialog *>(dialog))
+                    refusing->reject();
+            }
+            if (QApplication::activeModalWidget() == dialog)
+                dialog->hide();
+            if (QApplication::activeModalWidget() == dialog)
+                break;
+        }
+        return closed.isEmpty() ? QStringLiteral("nothing") : closed.join(QStringLiteral(", "));
     }
 
     // Fails the test, says where the driver stopped and takes down what is
@@ -181,25 +259,9 @@ private:
                                         : QStringLiteral("and the steps after it wait for it to return"))
             : QStringLiteral("the screen step %1 of %2 waits for never came").arg(mStarted + 1).arg(steps);
         mSteps.clear();
-        QStringList closed;
-        if (QWidget *popup = QApplication::activePopupWidget()) {
-            closed.append(describe(popup));
-            popup->close();
-        }
-        while (QWidget *dialog = QApplication::activeModalWidget()) {
-            closed.append(describe(dialog));
-            dialog->close();
-            if (QApplication::activeModalWidget() == dialog) {
-                if (auto *refusing = qobject_cast<QDialog *>(dialog))
-                    refusing->reject();
-                if (QApplication::activeModalWidget() == dialog)
-                    break;
-            }
-        }
         const QString message = QStringLiteral("The dialog driver gave up after %1 s: %2; closed: %3")
                                     .arg(kLimitMs / 1000)
-                                    .arg(where, closed.isEmpty() ? QStringLiteral("nothing")
-                                                                 : closed.join(QStringLiteral(", ")));
+                                    .arg(where, closeAll());
         QTest::qFail(qPrintable(message), __FILE__, __LINE__);
     }
 
@@ -213,6 +275,9 @@ private:
     QList<Step> mSteps;
     QList<QTimer *> mTimers;
     QTimer mLimit;
+    QTimer mAfterLast; // looks for a driven dialog still up once the last step has returned
+    QList<QPointer<QWidget>> mDriven;
+    int mPassesAfterLast = 0;
     int mStarted = 0; // steps begun so far
     int mRunning = 0; // steps begun and not yet returned
 };

@@ -241,6 +241,7 @@ void TestMenus::commandsWaitForAnOpenDialog()
     settle();
 
     QCOMPARE(driver.givenUp, 0);
+    QCOMPARE(driver.leftUp, 0);
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY2(window && window->isVisible(), "the window that opened the dialog is still there");
     QCOMPARE(wMain::exists(), inEditor);
