@@ -19,8 +19,8 @@
 # anonymous and file-backed parts) from /proc/<pid>/status and ends the
 # program. Everything runs on a private Xvfb without a window manager (which
 # would hide the map inside its frame and add its own delay) and with a
-# private XDG_RUNTIME_DIR, so no sound server or speech service of the desktop
-# is reached: the quiz loads its sounds and speech engine but plays nowhere.
+# private XDG_RUNTIME_DIR, so no sound server of the desktop is reached: the
+# quiz loads its sounds and voice but plays nowhere.
 # One warm-up round fills the file cache and is not counted; then RUNS rounds
 # (5 by default) take each program in turn, and the medians are printed with
 # their ratios to the floor's. MB are 10^6 bytes.

@@ -45,8 +45,8 @@ trap cleanup EXIT
 start_xvfb "$work" "$display"
 
 # The same look on every machine: Qt's own dialogs and theme, not those of
-# the desktop the script happens to be started from, and no sound server or
-# speech service of that desktop.
+# the desktop the script happens to be started from, and no sound server of
+# that desktop.
 mkdir -m 700 "$work/runtime"
 export DISPLAY=":$display" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb LANG=C.UTF-8
 unset WAYLAND_DISPLAY XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE \

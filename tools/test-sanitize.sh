@@ -13,7 +13,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=
     "-DCMAKE_CXX_FLAGS=$flags" -DZAV_BUILD_BENCHMARKS=OFF -DZAV_BUILD_FUZZERS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
-# Leak checking stays on: Qt, fontconfig and the sound and speech plugins
+# Leak checking stays on: Qt, fontconfig, the sound plugins and the voice
 # leave nothing behind that LeakSanitizer reports in this suite, so a leak it
 # finds is worth a look. Our globals are built before main, hence the
 # initialisation-order check. Stack traces make an undefined-behaviour report

@@ -1,5 +1,5 @@
 // The program's side of the media module: loads it on first use and passes
-// the calls on. Nothing here links Qt TextToSpeech or Qt Multimedia.
+// the calls on. Nothing here links the voice (flite) or Qt Multimedia.
 
 #include "desktopservices.h"
 #include "mediamodule.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The programs' speech and sound live in a module of their own,
-// libzav_media.so, on Qt TextToSpeech and Qt Multimedia. The programs load it
+// libzav_media.so, on the flite library and Qt Multimedia. The programs load it
 // when the first word is said or the first sound played (desktopmedia.cpp),
 // so they start without those libraries and the dozen they bring in (sound
 // server, codecs, Qt Network), most of which a run may never use.
