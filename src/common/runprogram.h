@@ -29,23 +29,27 @@ std::unique_ptr<QApplication> startApplication(const char *name, int &argc, char
 // already running), builds the program's App (gone before the application
 // is) and runs startUp(app) once the event loop runs, so that a quit it asks
 // for (a system too old) ends the loop. Once the loop has ended, the windows
-// go and then speech and sound, while the application still lives. Returns
-// the exit status.
+// go and speech and sound fall silent, then end while the application still
+// lives; the process ends with the loop's status once the App and the
+// application are gone (platform::endProcess). Returns only the status of a
+// copy that ends before its App.
 template <class App, class BeforeApp, class StartUp>
 int runProgram(const char *name, int &argc, char *argv[], BeforeApp beforeApp, StartUp startUp)
 {
-    const std::unique_ptr<QApplication> application = startApplication(name, argc, argv);
-    if (const std::optional<int> status = beforeApp())
-        return *status;
-    App app;
-    QTimer::singleShot(0, &app, [&app, &startUp] { startUp(app); });
-    const int status = application->exec();
-    // The program has ended for the user: its windows go at once, while the
-    // word being said, if any, is let end.
-    for (QWidget *window : QApplication::topLevelWidgets())
-        window->hide();
-    platform::releaseDesktopMedia();
-    return status;
+    int status = 0;
+    {
+        const std::unique_ptr<QApplication> application = startApplication(name, argc, argv);
+        if (const std::optional<int> early = beforeApp())
+            return *early;
+        App app;
+        QTimer::singleShot(0, &app, [&app, &startUp] { startUp(app); });
+        status = application->exec();
+        // The program has ended for the user: its windows go at once.
+        for (QWidget *window : QApplication::topLevelWidgets())
+            window->hide();
+        platform::releaseDesktopMedia();
+    }
+    platform::endProcess(status);
 }
 
 // The same with nothing before the App.

@@ -26,12 +26,13 @@ public:
     virtual void play(const QString &name) = 0;
     virtual void playAndWait(const QString &name) = 0;
     virtual bool isPlaying(const QString &name) = 0;
+    // Stops every sound.
+    virtual void silence() = 0;
 };
 
 // Makes the module's speech and sound. Needs a QApplication. The program
-// deletes both before its QApplication goes (releaseDesktopMedia()): left
-// to the process's exit, the engine's thread and the players would race Qt
-// Multimedia's own end of the sound server's connection.
+// silences both, and later deletes them, before its QApplication goes
+// (releaseDesktopMedia()).
 using CreateFunction = void (*)(Speech **speech, SoundPlayer **sound);
 
 } // namespace zav::platform::media

@@ -51,11 +51,13 @@ private:
 // once and kept.
 class ModuleSound final : public QObject, public SoundPlayer {
 public:
-    // Stops every sound and ends its player.
+    // Stops every sound and ends its player; each player leaves its sound
+    // output to be deleted from the event loop (Qt's QSoundEffect).
     ~ModuleSound() override;
     void play(const QString &name) override;
     void playAndWait(const QString &name) override;
     bool isPlaying(const QString &name) override;
+    void silence() override;
 
 private:
     QSoundEffect *effect(const QString &name);

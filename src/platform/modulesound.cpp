@@ -48,9 +48,14 @@ QString resourcePath(const QString &name)
 
 ModuleSound::~ModuleSound()
 {
+    silence();
+    qDeleteAll(std::exchange(mEffects, {}));
+}
+
+void ModuleSound::silence()
+{
     for (QSoundEffect *e : std::as_const(mEffects))
         e->stop();
-    qDeleteAll(std::exchange(mEffects, {}));
 }
 
 QSoundEffect *ModuleSound::effect(const QString &name)

@@ -158,11 +158,20 @@ void install(InstanceLink *l);
 // (networkservices.h), for the program that needs them.
 void installDesktopServices();
 
-// Silences speech and sound and ends the speech engine (its thread finished)
-// and the sound players, while the QApplication still lives: left to the
-// process's exit, they race Qt Multimedia's own end of the sound server's
-// connection, and the program aborts or never ends. Speech and sound stay
-// silent afterwards (desktopmedia.cpp).
+// Silences speech and sound at once, then ends them while the QApplication
+// still lives: the speech's thread once it has finished the piece it is
+// synthesizing, the sound outputs once the sound server has answered their
+// stop (a tenth of a second). Speech and sound stay silent afterwards
+// (desktopmedia.cpp).
 void releaseDesktopMedia();
+
+// Ends the process with status, once the program's own objects and its
+// QApplication are gone, without running the destructors of static and
+// global objects: in one of those, Qt Multimedia (6.4) ends its connection
+// to the sound server without holding the lock of the thread that serves
+// it, and that thread, still running, aborts in the sound library about
+// once in a thousand ends. Output is flushed; a sanitizer build still
+// checks for leaks (processend.cpp).
+[[noreturn]] void endProcess(int status);
 
 } // namespace zav::platform

@@ -176,5 +176,5 @@ void TestRealSpeech::stopSilencesAtOnce()
              qPrintable(QStringLiteral("speech went on after the stop: ") + heard));
 }
 
-QTEST_MAIN(TestRealSpeech)
+ZAV_REAL_SOUND_TEST_MAIN(TestRealSpeech)
 #include "test_realspeech.moc"

@@ -221,5 +221,5 @@ void TestRealSound::longPronunciationAskedForAgain()
     QCOMPARE(quizkit::quizWindow(), w);
 }
 
-QTEST_MAIN(TestRealSound)
+ZAV_REAL_SOUND_TEST_MAIN(TestRealSound)
 #include "test_realsound.moc"

@@ -5,6 +5,9 @@
 // machine's own sound. Tests that listen wait on the clock; every wait here
 // is bounded by a few seconds.
 
+#include "platform/platform.h"
+
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,6 +24,24 @@
 #include <vector>
 
 #include <sys/prctl.h>
+
+// main() of a test that plays real sound: QTEST_MAIN's, but the process
+// ends as the programs' does (platform::endProcess), once the test object
+// and the application are gone. The tests end speech and sound themselves
+// (releaseDesktopMedia()), as the programs do.
+#define ZAV_REAL_SOUND_TEST_MAIN(TestObject)                                                                        \
+    int main(int argc, char *argv[])                                                                                \
+    {                                                                                                               \
+        int status = 0;                                                                                             \
+        {                                                                                                           \
+            QApplication app(argc, argv);                                                                           \
+            app.setAttribute(Qt::AA_Use96Dpi, true);                                                                \
+            TestObject tc;                                                                                          \
+            QTEST_SET_MAIN_SOURCE_PATH                                                                              \
+            status = QTest::qExec(&tc, argc, argv);                                                                 \
+        }                                                                                                           \
+        zav::platform::endProcess(status);                                                                          \
+    }
 
 namespace zav::testing {
 
