@@ -24,8 +24,9 @@ using zav::testing::waitUntil;
 namespace {
 
 constexpr int kWaitMs = 6000;
-// What a word needs to be taken as heard: this many 50 ms windows of speech.
-constexpr int kHeardWindows = 3;
+// What a word needs to be taken as heard: this many 50 ms windows of speech
+// (a short word such as "cat" is loud for little more than that).
+constexpr int kHeardWindows = 2;
 // How long a text being said may still be heard once it is cut off.
 constexpr int kCutMs = 100;
 
@@ -154,7 +155,8 @@ void TestRealSpeech::newTextCutsOffTheOneBeingSaid()
     // cut, is the word.
     QVERIFY2(mRecorder->speechBetween(asked + kCutMs, asked + 500) >= 2,
              qPrintable(QStringLiteral("the word was not heard within half a second: ") + heard));
-    QVERIFY2(mRecorder->speechBetween(asked + kCutMs, asked + 2000) >= kHeardWindows,
+    // "kitten" is loud for a third of a second.
+    QVERIFY2(mRecorder->speechBetween(asked + kCutMs, asked + 2000) >= 4,
              qPrintable(QStringLiteral("the word was not heard: ") + heard));
     QVERIFY2(!mRecorder->loudBetween(asked + 1400, asked + 2000),
              qPrintable(QStringLiteral("the long text went on: ") + heard));
