@@ -44,17 +44,18 @@ SamplePlayer::SamplePlayer(int aheadMs, std::function<void()> wantsMore)
 SamplePlayer::~SamplePlayer()
 {
     close();
-    // Qt's sound output runs the event loop as it goes: nothing of ours may
-    // be waiting for it (our owner has taken its own events off the queue).
-    delete std::exchange(mSink, nullptr);
+    // The outputs are our children. Qt's sound output runs the event loop
+    // as it goes: nothing of ours may be waiting for it then (our owner has
+    // taken its own events off the queue).
 }
 
 bool SamplePlayer::open(const Samples &format)
 {
     if (mSink && (format.rate != mRate || format.channels != mChannels)) {
+        // Kept, stopped, until the player goes: Qt Multimedia's thread may
+        // still call a stopped output for a moment.
         close();
-        // Later, from the event loop: deleting an output runs the event loop.
-        std::exchange(mSink, nullptr)->deleteLater();
+        mSink = nullptr;
     }
     if (!mSink) {
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();

@@ -22,11 +22,11 @@ public:
     // wantsMore runs while less than aheadMs is left to play of what was
     // given: time to give more.
     SamplePlayer(int aheadMs, std::function<void()> wantsMore);
-    // Silent at once; the output is deleted with the player.
+    // Silent at once; the outputs are deleted with the player.
     ~SamplePlayer() override;
 
     // Plays samples after what was given before, starting the output if it
-    // is not playing. Samples at another rate than the first ones start
+    // is not playing. Samples at another rate than the last ones start
     // again on an output of their own.
     void play(const Samples &samples);
     // Nothing follows what was given: once it has been heard the output
