@@ -48,9 +48,8 @@ private:
     QIODevice *mOut = nullptr; // the output's own device, while it plays
     int mRate = 0;
     int mChannels = 0;
-    bool mNoOutput = false; // none could be opened: silence
-    QByteArray mQueued;      // given, not yet handed to the output
-    bool mEnded = false;     // endOfText() since the last stop()
+    QByteArray mQueued;       // given, not yet handed to the output
+    bool mEnded = false;      // endOfText() since the last stop()
     qint64 mWrittenBytes = 0; // handed to the output since it opened
     QElapsedTimer mOpened;
     QTimer mFeed;
