@@ -15,6 +15,23 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#ifdef ZAV_LEAK_CHECK
+// The check below runs while libraries' own threads still run: on a desktop
+// session, Qt's D-Bus connection keeps a buffer of libdbus's that the check
+// then takes for lost (it is not, once that connection ends with the
+// process's destructors).
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
+
+// And says nothing of it at every end.
+extern "C" const char *__lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+#endif
+
 namespace zav::platform {
 
 void endProcess(int status)
