@@ -13,9 +13,7 @@
 #endif
 #ifdef ZAV_LEAK_CHECK
 #include <sanitizer/lsan_interface.h>
-#endif
 
-#ifdef ZAV_LEAK_CHECK
 // The check below runs while libraries' own threads still run: on a desktop
 // session, Qt's D-Bus connection keeps a buffer of libdbus's that the check
 // then takes for lost (it is not, once that connection ends with the

@@ -43,7 +43,7 @@ SamplePlayer::SamplePlayer(int aheadMs, std::function<void()> wantsMore)
 
 SamplePlayer::~SamplePlayer()
 {
-    close();
+    stop();
     // The outputs are our children. Qt's sound output runs the event loop
     // as it goes: nothing of ours may be waiting for it then (our owner has
     // taken its own events off the queue).
@@ -54,7 +54,7 @@ bool SamplePlayer::open(const Samples &format)
     if (mSink && (format.rate != mRate || format.channels != mChannels)) {
         // Kept, stopped, until the player goes: Qt Multimedia's thread may
         // still call a stopped output for a moment.
-        close();
+        stop();
         mSink = nullptr;
     }
     if (!mSink) {
@@ -75,7 +75,7 @@ bool SamplePlayer::open(const Samples &format)
         mSink->setBufferSize(bytesFor(kBufferMs, mRate, mChannels));
         mOut = mSink->start();
         if (!mOut || mSink->error() != QAudio::NoError) {
-            close();
+            stop();
             return false;
         }
         mWrittenBytes = 0;
@@ -104,11 +104,6 @@ void SamplePlayer::endOfText()
     feed();
 }
 
-void SamplePlayer::stop()
-{
-    close();
-}
-
 int SamplePlayer::aheadMs() const
 {
     qint64 bytes = mQueued.size();
@@ -130,7 +125,7 @@ void SamplePlayer::feed()
         if (n > 0) {
             const qint64 written = mOut->write(mQueued.constData(), n);
             if (written < 0 || mSink->error() == QAudio::IOError || mSink->error() == QAudio::FatalError) {
-                close(); // the sound server went away: silence
+                stop(); // the sound server went away: silence
                 return;
             }
             mQueued.remove(0, written);
@@ -141,14 +136,14 @@ void SamplePlayer::feed()
     const qint64 writtenMs = msFor(mWrittenBytes, mRate, mChannels);
     if (mEnded && mQueued.isEmpty()
         && (mSink->processedUSecs() / 1000 >= writtenMs - kBufferMs || mOpened.elapsed() > writtenMs + kEndSlackMs)) {
-        close();
+        stop();
         return;
     }
     if (mWantsMore && aheadMs() < mAheadMs)
         mWantsMore();
 }
 
-void SamplePlayer::close()
+void SamplePlayer::stop()
 {
     mFeed.stop();
     mQueued.clear();

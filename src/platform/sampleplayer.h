@@ -40,7 +40,6 @@ public:
 private:
     bool open(const Samples &format);
     void feed();
-    void close();
 
     const int mAheadMs;
     std::function<void()> mWantsMore;

@@ -7,6 +7,7 @@
 // bounded by a few seconds.
 
 #include "privatepulse.h"
+#include "testfiles.h"
 
 #include "listfile/listformat.h"
 #include "listfile/listio.h"
@@ -18,6 +19,7 @@
 
 #include <memory>
 
+using zav::testing::examplesDir;
 using zav::testing::MonitorRecorder;
 using zav::testing::waitUntil;
 
@@ -29,11 +31,6 @@ constexpr int kWaitMs = 6000;
 constexpr int kHeardWindows = 2;
 // How long a text being said may still be heard once it is cut off.
 constexpr int kCutMs = 100;
-
-QString examplesDir()
-{
-    return QDir(QStringLiteral(ZAV_FIXTURES "/../../examples")).absolutePath();
-}
 
 // Every pronunciation of every example list, with its list's name.
 QList<std::pair<QString, QString>> examplePronunciations()
@@ -73,27 +70,21 @@ private:
     // going on.
     bool speakLongText();
 
-    zav::testing::PrivatePulseAudio mPulse;
-    std::unique_ptr<MonitorRecorder> mRecorder;
+    zav::testing::RecordedPulseAudio mSound;
+    MonitorRecorder &mRecorder = mSound.recorder();
     zav::platform::DesktopSpeech mSpeech;
 };
 
 void TestRealSpeech::initTestCase()
 {
-    QString why;
-    if (!mPulse.start(&why))
-        QSKIP(qPrintable(why + QStringLiteral(": real speech is not tested")));
-    mRecorder = std::make_unique<MonitorRecorder>();
-    QString error;
-    QVERIFY2(mPulse.record(*mRecorder, &error), qPrintable(error));
+    mSound.start(QStringLiteral("real speech"));
 }
 
 void TestRealSpeech::cleanupTestCase()
 {
     // As at a program's end: speech goes while the application lives.
     zav::platform::releaseDesktopMedia();
-    mRecorder.reset();
-    mPulse.stop();
+    mSound.stop();
 }
 
 void TestRealSpeech::everyTextIsHeard_data()
@@ -117,24 +108,24 @@ void TestRealSpeech::everyTextIsHeard()
 {
     QFETCH(QString, text);
     mSpeech.stop();
-    QVERIFY2(waitUntil([&] { return mRecorder->quietFor(300); }, kWaitMs), "the last text did not end");
-    const qint64 asked = mRecorder->now();
+    QVERIFY2(waitUntil([&] { return mRecorder.quietFor(300); }, kWaitMs), "the last text did not end");
+    const qint64 asked = mRecorder.now();
     mSpeech.speak(text);
-    QVERIFY2(waitUntil([&] { return mRecorder->speechSince(asked) >= kHeardWindows; }, kWaitMs),
-             qPrintable(QStringLiteral("not heard: ") + mRecorder->trace(asked)));
+    QVERIFY2(waitUntil([&] { return mRecorder.speechSince(asked) >= kHeardWindows; }, kWaitMs),
+             qPrintable(QStringLiteral("not heard: ") + mRecorder.trace(asked)));
 }
 
 bool TestRealSpeech::speakLongText()
 {
     mSpeech.stop();
-    if (!waitUntil([&] { return mRecorder->quietFor(300); }, kWaitMs))
+    if (!waitUntil([&] { return mRecorder.quietFor(300); }, kWaitMs))
         return false;
-    const qint64 asked = mRecorder->now();
+    const qint64 asked = mRecorder.now();
     mSpeech.speak(zav::testing::longPronunciation());
     return waitUntil(
         [&] {
-            const auto windows = mRecorder->since(asked);
-            return mRecorder->speechSince(asked) >= 5 && windows.last().loud();
+            const auto windows = mRecorder.since(asked);
+            return mRecorder.speechSince(asked) >= 5 && windows.last().loud();
         },
         kWaitMs);
 }
@@ -145,20 +136,20 @@ bool TestRealSpeech::speakLongText()
 void TestRealSpeech::newTextCutsOffTheOneBeingSaid()
 {
     QVERIFY2(speakLongText(), "the long text was not heard");
-    const qint64 asked = mRecorder->now();
+    const qint64 asked = mRecorder.now();
     mSpeech.speak(QStringLiteral("kitten"));
 
     // Long enough for the word, far too short for the rest of a sentence.
     QTest::qWait(2000);
-    const QString heard = mRecorder->trace(asked);
+    const QString heard = mRecorder.trace(asked);
     // What comes after the first tenth of a second, when the long text is
     // cut, is the word.
-    QVERIFY2(mRecorder->speechBetween(asked + kCutMs, asked + 500) >= 2,
+    QVERIFY2(mRecorder.speechBetween(asked + kCutMs, asked + 500) >= 2,
              qPrintable(QStringLiteral("the word was not heard within half a second: ") + heard));
     // "kitten" is loud for a third of a second.
-    QVERIFY2(mRecorder->speechBetween(asked + kCutMs, asked + 2000) >= 4,
+    QVERIFY2(mRecorder.speechBetween(asked + kCutMs, asked + 2000) >= 4,
              qPrintable(QStringLiteral("the word was not heard: ") + heard));
-    QVERIFY2(!mRecorder->loudBetween(asked + 1400, asked + 2000),
+    QVERIFY2(!mRecorder.loudBetween(asked + 1400, asked + 2000),
              qPrintable(QStringLiteral("the long text went on: ") + heard));
 }
 
@@ -167,14 +158,14 @@ void TestRealSpeech::newTextCutsOffTheOneBeingSaid()
 void TestRealSpeech::stopSilencesAtOnce()
 {
     QVERIFY2(speakLongText(), "the long text was not heard");
-    const qint64 stopped = mRecorder->now();
+    const qint64 stopped = mRecorder.now();
     mSpeech.stop();
 
     QTest::qWait(1500);
-    const QString heard = mRecorder->trace(stopped);
-    const qint64 silent = mRecorder->firstQuietAfter(stopped);
+    const QString heard = mRecorder.trace(stopped);
+    const qint64 silent = mRecorder.firstQuietAfter(stopped);
     QVERIFY2(silent >= 0 && silent - stopped <= 250, qPrintable(QStringLiteral("not silent in time: ") + heard));
-    QVERIFY2(!mRecorder->loudBetween(silent, stopped + 1500),
+    QVERIFY2(!mRecorder.loudBetween(silent, stopped + 1500),
              qPrintable(QStringLiteral("speech went on after the stop: ") + heard));
 }
 

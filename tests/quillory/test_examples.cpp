@@ -4,12 +4,13 @@
 // files instead. Each list is also read back as the quiz reads it.
 
 #include "listfile/listformat.h"
+#include "testfiles.h"
 
-#include <QDir>
 #include <QFile>
 #include <QtTest>
 
 using namespace zav::listfile;
+using zav::testing::examplesDir;
 
 namespace {
 
@@ -86,11 +87,6 @@ void fill(const Example &ex, ListGlobals &list)
     list.bShowCorrectSpelling = ex.showCorrect;
     list.bForceCorrect = ex.forceCorrect;
     list.sListName = ex.file;
-}
-
-QString examplesDir()
-{
-    return QDir(QStringLiteral(ZAV_FIXTURES "/../../examples")).absolutePath();
 }
 
 } // namespace

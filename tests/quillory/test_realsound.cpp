@@ -14,8 +14,6 @@
 #include "platform/desktopservices.h"
 #include "privatepulse.h"
 
-#include <memory>
-
 using namespace quillory;
 using zav::testing::MonitorRecorder;
 using zav::testing::waitUntil;
@@ -66,26 +64,20 @@ private slots:
     void longPronunciationAskedForAgain();
 
 private:
-    zav::testing::PrivatePulseAudio mPulse;
-    std::unique_ptr<MonitorRecorder> mRecorder;
+    zav::testing::RecordedPulseAudio mSound{kWrongNotes};
+    MonitorRecorder &mRecorder = mSound.recorder();
 };
 
 void TestRealSound::initTestCase()
 {
-    QString why;
-    if (!mPulse.start(&why))
-        QSKIP(qPrintable(why + QStringLiteral(": the real sound path is not tested")));
-    mRecorder = std::make_unique<MonitorRecorder>(kWrongNotes);
-    QString error;
-    QVERIFY2(mPulse.record(*mRecorder, &error), qPrintable(error));
+    mSound.start(QStringLiteral("the real sound path"));
 }
 
 void TestRealSound::cleanupTestCase()
 {
     // As at a program's end: speech and sound go while the application lives.
     zav::platform::releaseDesktopMedia();
-    mRecorder.reset();
-    mPulse.stop();
+    mSound.stop();
 }
 
 void TestRealSound::wordsAndAnswerSoundAreHeard()
@@ -100,21 +92,21 @@ void TestRealSound::wordsAndAnswerSoundAreHeard()
     const QString path = program.file(QStringLiteral("say.spl"), fixture);
 
     // The desktop hands the list over; the first word is said at once.
-    const qint64 opened = mRecorder->now();
+    const qint64 opened = mRecorder.now();
     program.app->Event_OpenDocument(path);
     wMain *w = quizkit::quizWindow();
     QVERIFY(w);
     QCOMPARE(mGlobals.sQuizWord, QStringLiteral("window"));
-    QVERIFY2(waitUntil([&] { return mRecorder->speechSince(opened) >= 3; }, kWaitMs),
-             qPrintable(QStringLiteral("the first word was not heard: ") + mRecorder->trace(opened)));
+    QVERIFY2(waitUntil([&] { return mRecorder.speechSince(opened) >= 3; }, kWaitMs),
+             qPrintable(QStringLiteral("the first word was not heard: ") + mRecorder.trace(opened)));
     QCOMPARE(mGlobals.iAsked, 0); // heard before any answer
 
     // Let the word end before answering, so what follows is the answer's.
-    QVERIFY2(waitUntil([&] { return mRecorder->quietFor(400); }, kWaitMs),
-             qPrintable(QStringLiteral("the first word did not end: ") + mRecorder->trace(opened)));
+    QVERIFY2(waitUntil([&] { return mRecorder.quietFor(400); }, kWaitMs),
+             qPrintable(QStringLiteral("the first word did not end: ") + mRecorder.trace(opened)));
 
     // A wrong answer: the answer sound, then the next word.
-    const qint64 answered = mRecorder->now();
+    const qint64 answered = mRecorder.now();
     quizkit::answer(w->efWord, QStringLiteral("wrong"));
     QCOMPARE(mGlobals.iAsked, 1);
     QCOMPARE(mGlobals.sQuizWord, QStringLiteral("garden"));
@@ -127,7 +119,7 @@ void TestRealSound::wordsAndAnswerSoundAreHeard()
     };
     const auto heard = [&] {
         Heard h;
-        const auto after = mRecorder->since(answered);
+        const auto after = mRecorder.since(answered);
         qint64 first = -1, last = -1;
         for (const auto &window : after) {
             if (window.loud() && window.tone && (first < 0 || window.atMs <= first + kSoundMs + kEdgeMs)) {
@@ -146,9 +138,9 @@ void TestRealSound::wordsAndAnswerSoundAreHeard()
     };
     QVERIFY2(waitUntil([&] { return heard().sound >= 4 && heard().speechAfter >= 3; }, kWaitMs),
              qPrintable(QStringLiteral("expected the wrong-answer sound, then the next word: ")
-                        + mRecorder->trace(answered)));
+                        + mRecorder.trace(answered)));
     // Nothing of the next word came before the answer sound.
-    QVERIFY2(heard().speechBefore == 0, qPrintable(mRecorder->trace(answered)));
+    QVERIFY2(heard().speechBefore == 0, qPrintable(mRecorder.trace(answered)));
 }
 
 // A file manager opening many lists at once while a word is spoken: each
@@ -167,16 +159,16 @@ void TestRealSound::burstOfListsHandedOverWhileSpeaking()
     const QString last = program.file(QStringLiteral("last.spl"), fixture);
     const QString damaged = program.file(QStringLiteral("damaged.spl"), QByteArray("not a list\n"));
 
-    const qint64 opened = mRecorder->now();
+    const qint64 opened = mRecorder.now();
     program.app->Event_OpenDocument(one);
-    QVERIFY2(waitUntil([&] { return mRecorder->speechSince(opened) >= 3; }, kWaitMs),
-             qPrintable(QStringLiteral("the first word was not heard: ") + mRecorder->trace(opened)));
+    QVERIFY2(waitUntil([&] { return mRecorder.speechSince(opened) >= 3; }, kWaitMs),
+             qPrintable(QStringLiteral("the first word was not heard: ") + mRecorder.trace(opened)));
 
     QStringList burst;
     for (int i = 0; i < 30; ++i)
         burst.append(i == 12 ? damaged : one);
     burst.append(last);
-    const qint64 handed = mRecorder->now();
+    const qint64 handed = mRecorder.now();
     program.app->mDocumentsHandedOver(burst);
 
     QVERIFY(waitUntil([&] { return mGlobals.sListName == QLatin1String("last.spl"); }, kWaitMs));
@@ -184,11 +176,11 @@ void TestRealSound::burstOfListsHandedOverWhileSpeaking()
     QCOMPARE(program.platform.dialogs.messages, QStringList{QStringLiteral("Incorrect File Type [1]")});
     // The last word is heard once the engine has taken what came before,
     // and it ends: the engine is still there.
-    const qint64 taken = mRecorder->now();
-    QVERIFY2(waitUntil([&] { return mRecorder->speechSince(taken) >= 3; }, kWaitMs),
-             qPrintable(QStringLiteral("no word after the burst: ") + mRecorder->trace(handed)));
-    QVERIFY2(waitUntil([&] { return mRecorder->quietFor(400); }, kWaitMs),
-             qPrintable(QStringLiteral("the word did not end: ") + mRecorder->trace(handed)));
+    const qint64 taken = mRecorder.now();
+    QVERIFY2(waitUntil([&] { return mRecorder.speechSince(taken) >= 3; }, kWaitMs),
+             qPrintable(QStringLiteral("no word after the burst: ") + mRecorder.trace(handed)));
+    QVERIFY2(waitUntil([&] { return mRecorder.quietFor(400); }, kWaitMs),
+             qPrintable(QStringLiteral("the word did not end: ") + mRecorder.trace(handed)));
     QVERIFY(quizkit::quizWindow());
 }
 
@@ -209,15 +201,15 @@ void TestRealSound::longPronunciationAskedForAgain()
     QVERIFY(w);
 
     for (int asked = 0; asked < 3; ++asked) {
-        const qint64 since = mRecorder->now();
-        QVERIFY2(waitUntil([&] { return mRecorder->speechSince(since) >= 3; }, kWaitMs),
-                 qPrintable(QStringLiteral("not heard: ") + mRecorder->trace(since)));
+        const qint64 since = mRecorder.now();
+        QVERIFY2(waitUntil([&] { return mRecorder.speechSince(since) >= 3; }, kWaitMs),
+                 qPrintable(QStringLiteral("not heard: ") + mRecorder.trace(since)));
         quizkit::clickCanvas(w->cvHear);
     }
     // Said from its start again, and on past where one piece would stop.
-    const qint64 since = mRecorder->now();
-    QVERIFY2(waitUntil([&] { return mRecorder->speechSince(since) >= 60; }, 3 * kWaitMs),
-             qPrintable(QStringLiteral("not heard: ") + mRecorder->trace(since)));
+    const qint64 since = mRecorder.now();
+    QVERIFY2(waitUntil([&] { return mRecorder.speechSince(since) >= 60; }, 3 * kWaitMs),
+             qPrintable(QStringLiteral("not heard: ") + mRecorder.trace(since)));
     QCOMPARE(quizkit::quizWindow(), w);
 }
 

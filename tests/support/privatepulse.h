@@ -312,4 +312,34 @@ private:
     QString mParec;
 };
 
+// A test's own sound server with its sink recorded, from initTestCase()
+// (start) to cleanupTestCase() (stop).
+class RecordedPulseAudio {
+public:
+    // The recorder marks windows at these notes as tone (MonitorRecorder).
+    explicit RecordedPulseAudio(std::vector<double> toneNotes = {}) : mRecorder(std::move(toneNotes)) {}
+
+    // Skips the test where PulseAudio is missing, saying what goes untested.
+    void start(const QString &untested)
+    {
+        QString why;
+        if (!mPulse.start(&why))
+            QSKIP(qPrintable(why + QStringLiteral(": ") + untested + QStringLiteral(" is not tested")));
+        QString error;
+        QVERIFY2(mPulse.record(mRecorder, &error), qPrintable(error));
+    }
+
+    void stop()
+    {
+        mRecorder.stop();
+        mPulse.stop();
+    }
+
+    MonitorRecorder &recorder() { return mRecorder; }
+
+private:
+    PrivatePulseAudio mPulse;
+    MonitorRecorder mRecorder;
+};
+
 } // namespace zav::testing

@@ -94,22 +94,15 @@ inline void pressInActiveWindow(Qt::Key key, Qt::KeyboardModifiers modifiers = Q
 class SpeakingQuit {
 public:
     // From initTestCase(): every test is skipped where PulseAudio is missing.
-    void listen()
-    {
-        QString why;
-        if (!mPulse.start(&why))
-            QSKIP(qPrintable(why));
-        QString error;
-        QVERIFY2(mPulse.record(mRecorder, &error), qPrintable(error));
-    }
+    void listen() { mSound.start(QStringLiteral("a quit while speaking")); }
 
     // Starts this executable as the program with a long spoken list, waits
     // to hear the word, has the program quit and checks how it ended.
     void quitWhileSpeaking();
 
 private:
-    PrivatePulseAudio mPulse;
-    MonitorRecorder mRecorder;
+    RecordedPulseAudio mSound;
+    MonitorRecorder &mRecorder = mSound.recorder();
 };
 
 inline void SpeakingQuit::quitWhileSpeaking()

@@ -2,6 +2,7 @@
 // Reading and writing whole files in tests.
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 
@@ -14,6 +15,13 @@ inline QByteArray contents(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// The example lists shipped in examples/ (ZAV_FIXTURES names the tests'
+// own fixtures, beside them).
+inline QString examplesDir()
+{
+    return QDir(QStringLiteral(ZAV_FIXTURES "/../../examples")).absolutePath();
 }
 
 inline void writeBytes(const QString &path, const QByteArray &bytes)
